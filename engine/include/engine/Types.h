@@ -1,0 +1,78 @@
+// Small value types shared by every layer of the engine: points, sizes, rectangles, colours, transforms.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace bc {
+
+/// A point or vector in design units (origin bottom left, y up).
+struct Vec2 {
+    float x = 0, y = 0;
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    constexpr bool operator==(const Vec2&) const = default;
+    float length() const { return std::sqrt(x * x + y * y); }
+};
+
+/// A width and a height in design units.
+struct Size {
+    float width = 0, height = 0;
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+    constexpr bool operator==(const Size&) const = default;
+};
+
+/// An axis-aligned rectangle: origin is the bottom-left corner.
+struct Rect {
+    Vec2 origin;
+    Size size;
+    constexpr Rect() = default;
+    constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
+    float minX() const { return origin.x; }
+    float minY() const { return origin.y; }
+    float maxX() const { return origin.x + size.width; }
+    float maxY() const { return origin.y + size.height; }
+    /// Edges count as inside, so a zero-size box still contains its own point.
+    bool containsPoint(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+    /// True when the two rectangles overlap or touch.
+    bool intersectsRect(const Rect& o) const {
+        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+/// An 8-bit RGB colour (tint); white leaves pictures unchanged.
+struct Color3B {
+    uint8_t r = 255, g = 255, b = 255;
+    constexpr bool operator==(const Color3B&) const = default;
+    static constexpr Color3B white() { return {255, 255, 255}; }
+};
+
+/// A 2D affine transform mapping (x, y) to (a x + c y + tx, b x + d y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    /// this ∘ o: first o, then this.
+    Affine operator*(const Affine& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    Affine inverse() const {
+        float det = a * d - b * c;
+        if (det == 0) return {0, 0, 0, 0, 0, 0};
+        float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    }
+    static Affine identity() { return {}; }
+};
+
+/// The design space every screen is laid out in.
+inline constexpr Size kDesignSize{960.0f, 640.0f};
+
+}  // namespace bc
