@@ -1,0 +1,41 @@
+// The game's application object and the executable's entry point.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace bc {
+
+/// Drawing-surface attributes the application asks for before the window exists.
+struct SurfaceAttributes {
+    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
+    int multisampling = 0;
+};
+
+/// What the game implements; the runner calls it on the main thread.
+class Application {
+public:
+    virtual ~Application() = default;
+    /// Asked once, before the view is created.
+    virtual SurfaceAttributes surfaceAttributes() const { return {}; }
+    /// The engine is ready: set up the view and run the first scene. False aborts the run.
+    virtual bool onLaunched() = 0;
+    /// The application went to the background.
+    virtual void onEnterBackground() {}
+    /// The application came back to the foreground.
+    virtual void onEnterForeground() {}
+};
+
+using AppFactory = std::function<std::unique_ptr<Application>()>;
+
+/// Game-specific command-line options: "--name" → handler taking the option's value.
+using ExtraOptions = std::map<std::string, std::function<void(const std::string&)>>;
+
+/// Runs the executable: parses the command line (see docs/command-line.md), builds the services,
+/// the window or the headless loop, launches the application and runs until the end.
+/// Returns the process exit status.
+int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions& extra = {});
+
+}  // namespace bc

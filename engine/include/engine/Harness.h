@@ -1,0 +1,102 @@
+// Headless test harness: runs the game (or any scene) on the fixed clock and drives it like a child.
+//
+//   bc::Harness h;                       // fresh data directory, strict mode, recording audio
+//   h.launch(std::make_unique<MyApp>());
+//   h.advance(4.0);                      // simulated seconds
+//   h.tapNode("playBtn");                // press and release on the node's centre
+//   EXPECT_TRUE(h.store().getBool("touchState", false));
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Types.h"
+
+namespace bc {
+
+class Director;
+class Node;
+class Scene;
+class KeyValueStore;
+class Runtime;
+struct Services;
+
+/// One recorded call to the audio engine, host bridge or link opener.
+struct RecordedCall {
+    double time;             ///< simulated seconds since the harness started
+    std::string what;        ///< e.g. "effect", "music", "volume", "stopEffects", "showAd", "open"
+    std::string argument;    ///< file name, address, method name...
+    double value = 0;        ///< volume, ad kind, loop flag...
+};
+
+class Harness {
+public:
+    struct Options {
+        std::string dataDir;     ///< empty: a fresh temporary directory, removed afterwards
+        std::string assetRoot;   ///< empty: the build's runtime asset folder
+        bool strict = true;      ///< record missing files, children and animations
+        bool render = true;      ///< draw every frame offscreen (needed for screenshots and node priority)
+        unsigned seed = 1;       ///< seed of the engine's random source
+    };
+
+    Harness();
+    explicit Harness(Options options);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    /// Launches the application (its onLaunched runs now) and keeps it for the harness's life.
+    bool launch(std::unique_ptr<Application> app);
+    /// Runs `scene` as the first scene, without an application.
+    void runScene(std::shared_ptr<Scene> scene);
+
+    /// Advances the fixed clock by whole frames covering `seconds` (rounded to the nearest frame).
+    void advance(double seconds);
+    /// Advances exactly `frames` frames.
+    void step(int frames = 1);
+    /// Simulated seconds since the harness started.
+    double now() const;
+
+    void touchDown(int id, Vec2 designPoint);
+    void touchMove(int id, Vec2 designPoint);
+    void touchUp(int id, Vec2 designPoint);
+    /// Down and up at the same point, one frame apart.
+    void tap(Vec2 designPoint);
+    /// Taps the centre of the node's bounding box (found with find()); false when there is no such node.
+    bool tapNode(const std::string& path);
+    /// Presses and releases the back key.
+    void pressBack();
+
+    /// Finds a node of the running scene by path of child names ("root/playBtn"); a single name
+    /// is also searched for anywhere in the tree (depth first). Null when absent.
+    Node* find(const std::string& path) const;
+    /// Centre of the node's bounding box in design space.
+    Vec2 centreOf(const Node* node) const;
+    /// Class name of the running screen's main layer (the first child of the running scene).
+    std::string screen() const;
+
+    Director& director();
+    Services& services();
+    KeyValueStore& store();
+    /// Calls recorded so far (audio, host bridge, link opener), oldest first.
+    std::vector<RecordedCall> calls() const;
+    std::vector<RecordedCall> calls(const std::string& what) const;
+    void clearCalls();
+    /// Misses recorded in strict mode since the harness started.
+    std::vector<std::string> misses() const;
+
+    /// Writes a PNG of the last drawn frame.
+    bool screenshot(const std::string& path);
+    /// The state dump of --dump as JSON text.
+    std::string dumpJson() const;
+    /// The data directory in use (ends with a separator).
+    std::string dataDir() const;
+
+private:
+    Options options_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace bc
