@@ -1,0 +1,91 @@
+// The stock actions. Each factory returns a fresh action to pass to Node::run (or to a composite).
+//
+//   node->run(act::sequence({act::wait(1), act::moveTo(0.5, {480, 320}), act::call([] { ... })}));
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Easing.h"
+#include "engine/Types.h"
+
+namespace bc {
+
+/// What progressTo drives: a node that shows a percentage (the progress-timer node implements it).
+class PercentageTarget {
+  public:
+    virtual ~PercentageTarget() = default;
+    /// Current percentage, 0..100.
+    virtual float percentage() const = 0;
+    virtual void setPercentage(float percent) = 0;
+};
+
+using ActionPtr = std::shared_ptr<Action>;
+using TimedPtr = std::shared_ptr<TimedAction>;
+
+namespace act {
+
+/// Does nothing for `seconds`.
+TimedPtr wait(double seconds);
+/// Calls `fn` once (zero length). It is not called when its node is gone or its actions were stopped.
+TimedPtr call(std::function<void()> fn);
+/// Runs `steps` one after another; time left over by one step goes to the next.
+TimedPtr sequence(std::vector<TimedPtr> steps);
+TimedPtr sequence(std::initializer_list<TimedPtr> steps);
+/// Runs `parts` side by side; lasts as long as the longest.
+TimedPtr spawn(std::vector<TimedPtr> parts);
+TimedPtr spawn(std::initializer_list<TimedPtr> parts);
+/// Runs `action` `times` times in a row.
+TimedPtr repeat(TimedPtr action, uint32_t times);
+/// Runs `action` again and again until stopped (an open-ended action: it cannot go in a sequence).
+ActionPtr repeatForever(TimedPtr action);
+
+/// Moves to `point` (parent space).
+TimedPtr moveTo(double seconds, Vec2 point);
+/// Moves by `delta` from where the node is when the action starts.
+TimedPtr moveBy(double seconds, Vec2 delta);
+/// Scales to `s` on both axes.
+TimedPtr scaleTo(double seconds, float s);
+TimedPtr scaleTo(double seconds, float sx, float sy);
+/// Multiplies the scale by `s` over the time.
+TimedPtr scaleBy(double seconds, float s);
+/// Rotates to `degrees` (clockwise).
+TimedPtr rotateTo(double seconds, float degrees);
+TimedPtr rotateBy(double seconds, float degrees);
+/// Fades the node's opacity to 255.
+TimedPtr fadeIn(double seconds);
+/// Fades the node's opacity to 0.
+TimedPtr fadeOut(double seconds);
+TimedPtr fadeTo(double seconds, uint8_t opacity);
+/// Changes the tint to `color`.
+TimedPtr tintTo(double seconds, Color3B color);
+/// Drives a PercentageTarget node to `percent` (0..100) from where it is.
+TimedPtr progressTo(double seconds, float percent);
+TimedPtr progressFromTo(double seconds, float fromPercent, float toPercent);
+/// Instant changes.
+TimedPtr place(Vec2 point);
+TimedPtr show();
+TimedPtr hide();
+/// Removes the node from its parent (with clean-up).
+TimedPtr removeSelf();
+
+/// Drives `action` through curve `fn`.
+TimedPtr ease(TimedPtr action, ease::Fn fn);
+TimedPtr easeCubicIn(TimedPtr action);
+TimedPtr easeCubicOut(TimedPtr action);
+TimedPtr easeCubicInOut(TimedPtr action);
+TimedPtr easeExponentialIn(TimedPtr action);
+TimedPtr easeExponentialOut(TimedPtr action);
+TimedPtr easeExponentialInOut(TimedPtr action);
+TimedPtr easeBounceIn(TimedPtr action);
+TimedPtr easeBounceOut(TimedPtr action);
+TimedPtr easeBounceInOut(TimedPtr action);
+TimedPtr easeSineInOut(TimedPtr action);
+TimedPtr easeBackOut(TimedPtr action);
+
+}  // namespace act
+}  // namespace bc
