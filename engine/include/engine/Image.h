@@ -1,0 +1,41 @@
+// Decoded pictures in memory, and reading and writing them as files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bc {
+
+/// One 8-bit RGBA pixel, straight (not premultiplied) alpha.
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba&) const = default;
+};
+
+/// A picture in memory: RGBA bytes, rows from the top of the picture down.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  ///< width * height * 4 bytes
+
+    /// A picture of the given size filled with one colour.
+    static Image filled(int width, int height, Rgba colour);
+    bool empty() const { return width <= 0 || height <= 0; }
+    /// Pixel at column x, row y (row 0 is the top); out-of-range reads give transparent black.
+    Rgba at(int x, int y) const;
+    /// Sets the pixel at column x, row y; out-of-range writes are ignored.
+    void set(int x, int y, Rgba colour);
+};
+
+/// Decodes a PNG or JPEG file. None when the file is missing or not a picture.
+std::optional<Image> loadImage(const std::string& path);
+
+/// Decodes a PNG or JPEG held in memory. None when the bytes are not a picture.
+std::optional<Image> decodeImage(const void* data, size_t size);
+
+/// Writes `image` as a PNG file. The file appears whole or not at all; false on failure.
+bool savePng(const Image& image, const std::string& path);
+
+}  // namespace bc

@@ -1,0 +1,32 @@
+// A texture backed by a decoded picture in memory; every renderer backend can upload it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Image.h"
+#include "engine/Texture.h"
+
+namespace bc {
+
+/// A picture held in memory as RGBA; immutable once made, so backends may cache their uploaded copy.
+class ImageTexture final : public Texture {
+public:
+    /// Wraps `image`; null when the image is empty.
+    static std::shared_ptr<ImageTexture> create(Image image);
+
+    int width() const override { return image_.width; }
+    int height() const override { return image_.height; }
+    /// The pixels.
+    const Image& image() const { return image_; }
+    /// An id unique to this texture for the life of the process (never reused, unlike addresses).
+    uint64_t id() const { return id_; }
+
+    explicit ImageTexture(Image image);
+
+private:
+    Image image_;
+    uint64_t id_;
+};
+
+}  // namespace bc

@@ -1,0 +1,57 @@
+// The drawing backend: turns a frame's DrawList into pixels.
+//
+// Backends implement this narrow interface (the SDL window, the offscreen software surface; a GLES or
+// WebGL backend could take their place). The design space is stretched over the whole output,
+// independently along x and y (exact fit).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Types.h"
+
+namespace bc {
+
+class DrawList;
+
+/// Draws frames of textured triangles and reads them back.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Size of the output in pixels.
+    virtual Size outputSize() const = 0;
+    /// Clears to black, draws `list` (in design units) over the whole output and shows the frame; then
+    /// hands the frame's pixels to every afterNextFrame callback.
+    void drawFrame(const DrawList& list);
+    /// The last drawn frame as RGBA, rows from the top (empty before the first frame).
+    virtual Image readFrame() = 0;
+    /// Textures currently uploaded to the backend (for tests and statistics).
+    virtual size_t residentTextureCount() const = 0;
+
+    /// The design resolution that is stretched over the output (default 960 x 640).
+    void setDesignSize(Size design) { design_ = design; }
+    Size designSize() const { return design_; }
+    /// Calls `fn` once, right after the next frame is drawn, with that frame's pixels.
+    void afterNextFrame(std::function<void(const Image&)> fn) { frameCallbacks_.push_back(std::move(fn)); }
+    /// Frames drawn so far.
+    uint64_t framesDrawn() const { return frames_; }
+
+protected:
+    /// Backend part of drawFrame: clear, draw and show.
+    virtual void render(const DrawList& list) = 0;
+
+private:
+    Size design_ = kDesignSize;
+    uint64_t frames_ = 0;
+    std::vector<std::function<void(const Image&)>> frameCallbacks_;
+};
+
+/// A renderer drawing into an offscreen surface with SDL's software rasteriser; needs no video driver.
+/// Null when the surface cannot be made (e.g. a zero size).
+std::unique_ptr<Renderer> createOffscreenRenderer(int width = 960, int height = 640);
+
+}  // namespace bc

@@ -1,0 +1,70 @@
+// The desktop window and its event pump: SDL events in, engine input out.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace bc {
+
+class Renderer;
+
+/// One input or lifecycle event from the window, with touch points already in design space.
+struct WindowEvent {
+    enum class Kind {
+        TouchDown,   ///< a finger (or the left mouse button, id 0) went down at `point`
+        TouchMove,   ///< a pressed finger moved to `point`
+        TouchUp,     ///< a finger lifted at `point`
+        Back,        ///< the back key (escape or backspace on a desktop)
+        Quit,        ///< the window was closed
+        Resized,     ///< the window has a new size (`pixelSize`); the exact-fit mapping changed
+        Background,  ///< the application is going to the background: pause
+        Foreground,  ///< the application is back in the foreground: resume
+    };
+    Kind kind = Kind::Quit;
+    int touchId = 0;
+    Vec2 point;       ///< design point (origin bottom left) of touch events
+    Size windowSize;  ///< new window size (screen coordinates) of Resized
+};
+
+/// A resizable SDL window with a hardware (or fallback software) renderer.
+class Window {
+public:
+    struct Options {
+        std::string title = "thisGame";
+        int width = 960;
+        int height = 640;
+        bool resizable = true;
+        bool hidden = false;  ///< create without showing (tests)
+        bool vsync = false;
+        Size designSize = kDesignSize;
+    };
+
+    /// Opens the window; null (with one log line) when no display is available.
+    static std::unique_ptr<Window> open(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The renderer that draws into this window.
+    Renderer& renderer();
+    /// Window size in screen coordinates (the space of mouse events).
+    Size size() const;
+    void setTitle(const std::string& title);
+    /// Maps window points (screen coordinates, origin top left) to design points. The runner installs
+    /// the director's exact-fit mapping; until then the design space is stretched over the window.
+    void setPointMapping(std::function<Vec2(Vec2)> toDesign);
+    /// Drains every pending SDL event and returns the engine events they produce, oldest first.
+    std::vector<WindowEvent> pollEvents();
+
+    struct Impl;
+
+private:
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bc

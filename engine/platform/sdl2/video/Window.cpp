@@ -1,0 +1,93 @@
+// The desktop backend: an SDL window, its renderer and the event pump.
+#include "engine/Window.h"
+
+#include <SDL.h>
+
+#include "../../../src/render/SdlRenderer.h"
+#include "EventTranslator.h"
+#include "engine/Log.h"
+
+namespace bc {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    EventTranslator translator;
+    std::function<Vec2(Vec2)> toDesign;
+    Size design;
+
+    ~Impl() {
+        renderer.reset();  // before its window
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Size windowSize() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return {float(w), float(h)};
+    }
+
+    Vec2 mapPoint(Vec2 p) const {
+        if (toDesign) return toDesign(p);
+        const Size size = windowSize();
+        if (size.width <= 0 || size.height <= 0) return p;
+        return {p.x * design.width / size.width, (size.height - p.y) * design.height / size.height};
+    }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::open(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("no display available: %s", SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->design = options.designSize;
+    Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width > 0 ? options.width : 960,
+                                    options.height > 0 ? options.height : 640, flags);
+    if (!impl->window) {
+        log("window creation failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
+    if (!renderer) renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log("renderer creation failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = std::make_unique<SdlRenderer>(renderer, nullptr, SdlRenderer::Output::Window);
+    impl->renderer->setDesignSize(options.designSize);
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Renderer& Window::renderer() { return *impl_->renderer; }
+
+Size Window::size() const { return impl_->windowSize(); }
+
+void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+
+void Window::setPointMapping(std::function<Vec2(Vec2)> toDesign) { impl_->toDesign = std::move(toDesign); }
+
+std::vector<WindowEvent> Window::pollEvents() {
+    std::vector<WindowEvent> out;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        auto translated = impl_->translator.translate(event, impl_->windowSize());
+        if (!translated) continue;
+        using Kind = WindowEvent::Kind;
+        if (translated->kind == Kind::TouchDown || translated->kind == Kind::TouchMove ||
+            translated->kind == Kind::TouchUp)
+            translated->point = impl_->mapPoint(translated->point);
+        out.push_back(*translated);
+    }
+    return out;
+}
+
+}  // namespace bc

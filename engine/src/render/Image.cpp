@@ -1,0 +1,109 @@
+#include "engine/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace bc {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+void initDecoders() {
+    // IMG_Init only preloads the codecs; it is idempotent and cheap after the first call.
+    static const bool once = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)once;
+}
+
+std::optional<Image> fromSurface(SDL_Surface* loaded) {
+    if (!loaded) return std::nullopt;
+    SurfacePtr owned(loaded);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(&image.pixels[size_t(row) * image.width * 4], src + size_t(row) * rgba->pitch,
+                    size_t(image.width) * 4);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+}  // namespace
+
+Image Image::filled(int width, int height, Rgba colour) {
+    Image image;
+    image.width = width > 0 ? width : 0;
+    image.height = height > 0 ? height : 0;
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = colour.r;
+        image.pixels[i + 1] = colour.g;
+        image.pixels[i + 2] = colour.b;
+        image.pixels[i + 3] = colour.a;
+    }
+    return image;
+}
+
+Rgba Image::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    const uint8_t* p = &pixels[(size_t(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::set(int x, int y, Rgba colour) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    uint8_t* p = &pixels[(size_t(y) * width + x) * 4];
+    p[0] = colour.r;
+    p[1] = colour.g;
+    p[2] = colour.b;
+    p[3] = colour.a;
+}
+
+std::optional<Image> loadImage(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    initDecoders();
+    return fromSurface(IMG_Load(path.c_str()));
+}
+
+std::optional<Image> decodeImage(const void* data, size_t size) {
+    if (!data || size == 0 || size > size_t(INT32_MAX)) return std::nullopt;
+    initDecoders();
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (!rw) return std::nullopt;
+    return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    if (image.empty() || image.pixels.size() != size_t(image.width) * image.height * 4 || path.empty())
+        return false;
+    initDecoders();
+    // SDL only reads the pixels while saving, so handing it a const buffer is safe.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()),
+                                                          image.width, image.height, 32, image.width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return false;
+    // Write beside the target and rename, so a reader never sees a half-written picture.
+    const std::string partial = path + ".partial";
+    if (IMG_SavePNG(surface.get(), partial.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    if (std::rename(partial.c_str(), path.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bc

@@ -1,0 +1,58 @@
+// The drawing code shared by the window and offscreen backends: a DrawList drawn with
+// SDL_RenderGeometry on any SDL_Renderer (hardware or the software rasteriser).
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+
+namespace bc {
+
+class SdlRenderer final : public Renderer {
+public:
+    /// Where the frame ends up.
+    enum class Output {
+        Surface,  ///< the renderer draws straight into an offscreen surface (kept until the next frame)
+        Window,   ///< the renderer draws into a frame texture, then copies it to the window and presents
+    };
+
+    /// Takes ownership of `renderer` and of `surface` (may be null for a window).
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Output output);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    Size outputSize() const override;
+    Image readFrame() override;
+    size_t residentTextureCount() const override { return textures_.size(); }
+
+protected:
+    void render(const DrawList& list) override;
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Texture* upload(const std::shared_ptr<const Texture>& texture);
+    void releaseUnusedTextures();
+    bool prepareFrameTexture(int width, int height);
+    Image readCurrentTarget() const;
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    Output output_;
+    SDL_Texture* frame_ = nullptr;  // window output: what readFrame reads back
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool drewFrame_ = false;
+    std::unordered_map<uint64_t, Uploaded> textures_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace bc
