@@ -30,7 +30,7 @@ inline constexpr const char kSoundOffPicture[] = "soundOff.png";
 inline constexpr float kSceneFadeSeconds = 0.5f;
 
 class Music {
-public:
+  public:
     /// Reads the stored sound state and applies it to the music volume.
     Music();
 
@@ -79,11 +79,11 @@ public:
     /// The sound state this object holds (fixed at construction, changed only by toggleSound).
     bool soundOn() const { return soundOn_; }
 
-protected:
+  protected:
     // Screens are destroyed through the engine's node, never through this base.
     ~Music() = default;
 
-private:
+  private:
     bool soundOn_ = true;
     bc::MenuItemImage* soundItem_ = nullptr;  // owned by the scene graph
     bc::Menu* soundMenu_ = nullptr;           // owned by the scene graph
