@@ -1,0 +1,28 @@
+// Root: the game's side of the host application's advertisements.
+#pragma once
+
+/// The host application's activity class whose static methods show the advertisements.
+inline constexpr const char kHostActivityClass[] = "com/plumvale/brightchores/HostActivity";
+/// Host methods, each taking one integer ad kind and returning nothing.
+inline constexpr const char kHostLoadAdMethod[] = "loadAd";
+inline constexpr const char kHostShowAdMethod[] = "showAd";
+inline constexpr const char kHostHideAdMethod[] = "hideAd";
+
+/// Forwards ad requests to the host. One per process, created on first use, never destroyed.
+/// A host without the method (the desktop) makes every call a no-op.
+class Root {
+  public:
+    /// The single instance, created on first use.
+    static Root* getInstance();
+
+    /// Asks the host to load an ad of `kind`.
+    void loadAds(int kind);
+    /// Asks the host to show an ad of `kind`.
+    void showAds(int kind);
+    /// Asks the host to hide the ad of `kind`.
+    void hideAds(int kind);
+
+  private:
+    Root() = default;
+    void callHost(const char* method, int kind);
+};
