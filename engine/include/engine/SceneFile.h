@@ -1,0 +1,101 @@
+// The parsed content of a scene file (".csb"): a node tree and an optional timeline, as plain data.
+//
+// Parsing is separate from building nodes so the format can be checked, cached and fuzzed without
+// a scene graph. docs/scene-format.md describes the text format.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Easing.h"
+#include "engine/Types.h"
+
+namespace bc {
+
+/// What a node of a scene file becomes.
+enum class SceneNodeKind { Group, Sprite, Particle, File };
+
+/// One node as written in the file. Optional fields are those the file may leave out; for an embedded
+/// file ("file" kind) only the fields actually written are laid over the embedded root.
+struct SceneNodeDesc {
+    std::optional<std::string> name;
+    SceneNodeKind kind = SceneNodeKind::Group;
+    std::string picture;  ///< sprite picture
+    std::string file;     ///< particle file or embedded scene file
+    std::optional<float> x, y;
+    std::optional<Vec2> anchor;
+    std::optional<Size> size;
+    std::optional<Vec2> scale;
+    std::optional<float> rotation;
+    std::optional<uint8_t> opacity;
+    std::optional<Color3B> color;
+    std::optional<bool> visible;
+    std::optional<int> z;
+    std::optional<int> tag;
+    std::optional<bool> additive;
+    std::vector<SceneNodeDesc> children;
+};
+
+/// A property a timeline track animates.
+enum class TrackProperty { Position, Scale, Rotation, Opacity, Visible, Color, Picture };
+
+/// The value of a key; which member is meaningful depends on the track's property.
+struct TrackValue {
+    std::array<float, 3> numbers{};  ///< position/scale: x, y; rotation/opacity: [0]; color: r, g, b
+    bool flag = false;               ///< visible
+    std::string text;                ///< picture
+};
+
+/// One key of a track: the value at `frame` and the curve towards the next key.
+struct TrackKey {
+    int frame = 0;
+    TrackValue value;
+    ease::Fn ease = ease::linear;  ///< curve towards the next key
+};
+
+/// The keys of one property of one node, addressed by a path relative to the timeline's node.
+struct TrackDesc {
+    std::string node;  ///< child names joined by '/', "" for the timeline's own node
+    TrackProperty property = TrackProperty::Position;
+    std::vector<TrackKey> keys;  ///< sorted by frame, never empty
+
+    /// The value at `frame`, or none before the first key. Between keys numeric properties follow the
+    /// earlier key's ease; visible and picture hold the earlier key. After the last key it holds.
+    std::optional<TrackValue> sample(int frame) const;
+    int firstFrame() const { return keys.front().frame; }
+    int lastFrame() const { return keys.back().frame; }
+};
+
+/// A named frame range, both ends inclusive.
+struct FrameRange {
+    int start = 0;
+    int end = 0;
+    constexpr bool operator==(const FrameRange&) const = default;
+};
+
+/// The timeline part of a scene file.
+struct TimelineDesc {
+    float fps = 30;
+    int duration = 0;  ///< last frame
+    std::map<std::string, FrameRange> animations;
+    std::vector<TrackDesc> tracks;
+};
+
+/// A whole scene file.
+struct SceneFileDesc {
+    SceneNodeDesc root;
+    std::optional<TimelineDesc> timeline;
+};
+
+/// Parses scene-file text. On failure returns none and, when `error` is given, a short reason naming
+/// the offending field. Never throws.
+std::optional<SceneFileDesc> parseSceneFile(std::string_view text, std::string* error = nullptr);
+
+/// The property with the given scene-file name ("position", "scale"...), or none.
+std::optional<TrackProperty> trackPropertyFromName(std::string_view name);
+
+}  // namespace bc

@@ -1,0 +1,59 @@
+// Builds node trees and timelines from scene files (".csb", see docs/scene-format.md).
+//
+//   auto root = SceneReader::createNode("mainMenu.csb");         // never null
+//   auto timeline = SceneReader::createTimeline("mainMenu.csb"); // never null
+//   root->getChildByName("playBtn");
+//
+// Files are parsed once per reader and kept. A missing or malformed file is logged as a miss (one line
+// naming the file) and yields an empty node and a timeline without animations; nothing throws.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/SceneFile.h"
+
+namespace bc {
+
+class Director;
+class Node;
+class Timeline;
+
+/// Reads scene files by name and builds what they describe.
+class SceneReader {
+  public:
+    /// `resolver` turns a file name into a full path ("" when missing); unset uses names as paths.
+    explicit SceneReader(PathResolver resolver = {});
+
+    /// The reader of `director`: made on first use, resolving through the director's file service.
+    /// Without a director, one shared fallback reader that uses names as paths.
+    static SceneReader& of(Director* director);
+    /// The reader of Director::current().
+    static SceneReader& current();
+    /// The node tree of `fileName`, read by the current reader.
+    static std::shared_ptr<Node> createNode(const std::string& fileName);
+    /// A new timeline of `fileName`, read by the current reader.
+    static std::shared_ptr<Timeline> createTimeline(const std::string& fileName);
+
+    void setResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
+    /// Builds the node tree of `fileName` (an empty node when the file is missing or malformed).
+    std::shared_ptr<Node> readNode(const std::string& fileName);
+    /// Makes a timeline of `fileName`, not yet run on any node.
+    std::shared_ptr<Timeline> readTimeline(const std::string& fileName);
+    /// The parsed file, read on first use; null (logged as a miss) when it is missing or malformed.
+    std::shared_ptr<const SceneFileDesc> load(const std::string& fileName);
+    /// Forgets every parsed file, so edited files are read again.
+    void clearCache() { cache_.clear(); }
+
+  private:
+    std::shared_ptr<Node> build(const SceneNodeDesc& desc, std::vector<std::string>& openFiles);
+    std::shared_ptr<Node> buildFile(const std::string& fileName, std::vector<std::string>& openFiles);
+
+    PathResolver resolver_;
+    std::map<std::string, std::shared_ptr<const SceneFileDesc>> cache_;  // by resolved path
+};
+
+}  // namespace bc
