@@ -1,0 +1,90 @@
+// The HTTP client: requests run on a small worker pool; each response is posted to the main thread
+// together with a token that says whether the client still exists, so a late answer to a destroyed
+// client is dropped instead of reaching freed memory.
+#include <atomic>
+#include <cctype>
+#include <memory>
+
+#include "CurlTransfer.h"
+#include "engine/Http.h"
+#include "engine/MainThread.h"
+
+namespace bc {
+namespace {
+
+class CurlHttpClient : public HttpClient {
+  public:
+    CurlHttpClient(MainThreadQueue& queue, HttpSettings settings)
+        : queue_(queue),
+          maxBody_(settings.maxBodyBytes),
+          connectTimeout_(settings.connectTimeoutSeconds),
+          totalTimeout_(settings.totalTimeoutSeconds),
+          alive_(std::make_shared<std::atomic<bool>>(true)),
+          pool_(settings.workers) {}
+
+    ~CurlHttpClient() override {
+        // Both run on the main thread, like the drain, so no queued callback can be mid-flight here.
+        alive_->store(false);
+        pool_.stop();
+    }
+
+    void send(HttpRequest request) override {
+        pool_.post([this, request = std::move(request)]() mutable { perform(std::move(request)); });
+    }
+
+    void setConnectTimeout(double seconds) override { connectTimeout_ = seconds; }
+    double connectTimeout() const override { return connectTimeout_; }
+    void setTotalTimeout(double seconds) override { totalTimeout_ = seconds; }
+    double totalTimeout() const override { return totalTimeout_; }
+
+  private:
+    // Runs on a worker thread.
+    void perform(HttpRequest request) {
+        HttpResponse response;
+        response.tag = request.tag;
+        response.url = request.url;
+        TransferLimits limits{connectTimeout_.load(), totalTimeout_.load(), maxBody_};
+        std::vector<char> body;
+        auto result = runTransfer(
+            request.url, limits,
+            [&body](const char* data, size_t size) {
+                body.insert(body.end(), data, data + size);
+                return true;
+            },
+            pool_.stopping());
+        response.statusCode = result.statusCode;
+        response.succeeded = result.ok;
+        response.error = result.error;
+        if (result.ok) response.body = std::move(body);
+        if (!request.callback) return;
+        queue_.post(
+            [this, alive = alive_, callback = std::move(request.callback), response = std::move(response)] {
+                if (alive->load()) callback(*this, response);
+            });
+    }
+
+    MainThreadQueue& queue_;
+    const size_t maxBody_;
+    std::atomic<double> connectTimeout_;
+    std::atomic<double> totalTimeout_;
+    std::shared_ptr<std::atomic<bool>> alive_;
+    WorkerPool pool_;  // last: its threads use the members above and are joined first
+};
+
+}  // namespace
+
+bool isHttpAddress(const std::string& url) {
+    auto lower = [](std::string s) {
+        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::string head = lower(url.substr(0, 8));
+    size_t hostStart = head.rfind("https://", 0) == 0 ? 8 : head.rfind("http://", 0) == 0 ? 7 : 0;
+    return hostStart != 0 && url.size() > hostStart && url[hostStart] != '/';
+}
+
+std::unique_ptr<HttpClient> createCurlHttpClient(MainThreadQueue& queue, HttpSettings settings) {
+    return std::make_unique<CurlHttpClient>(queue, settings);
+}
+
+}  // namespace bc

@@ -1,0 +1,188 @@
+// The key-value store: values in memory, written out whole at the end of a frame with writes.
+//
+// Durability: the new state goes to "<file>.tmp" in the same folder, is fsync'ed, renamed over the
+// file, and the folder is fsync'ed, so after a crash at any moment the file holds either the
+// previous or the new complete state. The file format is described in docs/store-format.md.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "StoreFormat.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+
+namespace bc {
+namespace {
+
+class MemoryStore : public KeyValueStore {
+  public:
+    bool getBool(const std::string& key, bool fallback) const override { return get(key, fallback); }
+    int getInt(const std::string& key, int fallback) const override { return get(key, fallback); }
+    std::string getString(const std::string& key, const std::string& fallback) const override {
+        return get(key, fallback);
+    }
+    void setBool(const std::string& key, bool value) override { set(key, value); }
+    void setInt(const std::string& key, int value) override { set(key, value); }
+    void setString(const std::string& key, const std::string& value) override { set(key, value); }
+    bool contains(const std::string& key) const override { return values_.count(key) != 0; }
+    std::map<std::string, StoreValue> keys() const override { return values_; }
+    void endFrame() override {}
+
+  protected:
+    std::map<std::string, StoreValue> values_;
+    bool dirty_ = false;
+
+  private:
+    template <typename T>
+    T get(const std::string& key, const T& fallback) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) return fallback;
+        const T* value = std::get_if<T>(&it->second);
+        return value ? *value : fallback;
+    }
+    void set(const std::string& key, StoreValue value) {
+        auto [it, inserted] = values_.try_emplace(key, value);
+        if (!inserted) {
+            if (it->second == value) return;  // an unchanged value costs no disk write
+            it->second = std::move(value);
+        }
+        dirty_ = true;
+    }
+};
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+class FileStore : public MemoryStore {
+  public:
+    explicit FileStore(std::string path) : path_(std::move(path)) { load(); }
+    ~FileStore() override { endFrame(); }
+
+    void endFrame() override {
+        if (!dirty_) return;
+        if (save()) {
+            dirty_ = false;
+            failing_ = false;
+        }
+    }
+
+  private:
+    void load() {
+        int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT) return;  // first run: nothing stored yet
+            moveAside(std::string("unreadable: ") + std::strerror(errno));
+            return;
+        }
+        std::string text;
+        std::string problem = readAll(fd, text);
+        ::close(fd);
+        if (!problem.empty()) {
+            moveAside(problem);
+            return;
+        }
+        std::string error;
+        auto parsed = parseStore(text, error);
+        if (!parsed) {
+            moveAside(error);
+            return;
+        }
+        values_ = std::move(*parsed);
+    }
+
+    static std::string readAll(int fd, std::string& out) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file";
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return std::string("read error: ") + std::strerror(errno);
+            }
+            if (n == 0) return "";
+            out.append(buffer, static_cast<size_t>(n));
+        }
+    }
+
+    void moveAside(const std::string& why) {
+        std::string aside = path_ + ".corrupt";
+        if (::rename(path_.c_str(), aside.c_str()) == 0)
+            log("store %s unusable (%s): moved to %s, starting empty", path_.c_str(), why.c_str(),
+                aside.c_str());
+        else
+            log("store %s unusable (%s) and cannot be moved aside (%s), starting empty", path_.c_str(),
+                why.c_str(), std::strerror(errno));
+        values_.clear();
+    }
+
+    bool save() {
+        std::string temp = path_ + ".tmp";
+        std::string data = formatStore(values_);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return fail("open", temp);
+        bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+        int savedErrno = errno;
+        ::close(fd);
+        if (!ok) {
+            errno = savedErrno;
+            ::unlink(temp.c_str());
+            return fail("write", temp);
+        }
+        if (::rename(temp.c_str(), path_.c_str()) != 0) {
+            savedErrno = errno;
+            ::unlink(temp.c_str());
+            errno = savedErrno;
+            return fail("rename", path_);
+        }
+        // The rename is only durable once the folder's entry is on disk too.
+        int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    }
+
+    bool fail(const char* step, const std::string& file) {
+        // One line per run of failures: the store retries every frame and must not flood the log.
+        if (!failing_) log("store: cannot %s %s: %s", step, file.c_str(), std::strerror(errno));
+        failing_ = true;
+        return false;
+    }
+
+    std::string path_;
+    bool failing_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> createMemoryStore() {
+    return std::make_unique<MemoryStore>();
+}
+
+std::unique_ptr<KeyValueStore> createFileStore(const std::string& path) {
+    return std::make_unique<FileStore>(path);
+}
+
+}  // namespace bc
