@@ -1,0 +1,54 @@
+#include "engine/TextureCache.h"
+
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/ImageTexture.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+
+namespace bc {
+
+TextureCache::TextureCache(PathResolver resolver) : resolver_(std::move(resolver)) {}
+
+TextureCache& TextureCache::of(Director* director) {
+    if (!director) {
+        static TextureCache fallback;
+        return fallback;
+    }
+    if (TextureCache* cache = director->attached<TextureCache>()) return *cache;
+    // The director owns the cache, so both lambdas may hold its address for the cache's whole life.
+    auto cache = std::make_shared<TextureCache>([director](const std::string& name) -> std::string {
+        Services* services = director->services();
+        if (services && services->files) return services->files->fullPathForFilename(name);
+        return name;
+    });
+    std::weak_ptr<TextureCache> weak = cache;
+    director->setTextureCacheClearer([weak] {
+        if (auto c = weak.lock()) c->removeAllTextures();
+    });
+    director->attach(cache);
+    return *cache;
+}
+
+TextureCache& TextureCache::current() { return of(Director::current()); }
+
+std::shared_ptr<const Texture> TextureCache::load(const std::string& file) {
+    if (file.empty()) return nullptr;
+    if (auto it = textures_.find(file); it != textures_.end()) return it->second;
+    const std::string path = resolver_ ? resolver_(file) : file;
+    std::optional<Image> image = path.empty() ? std::nullopt : loadImage(path);
+    std::shared_ptr<const Texture> texture = image ? ImageTexture::create(std::move(*image)) : nullptr;
+    if (!texture) {
+        if (reportedMissing_.insert(file).second) logMiss(file, "", "picture");
+        return nullptr;
+    }
+    textures_[file] = texture;
+    return texture;
+}
+
+std::shared_ptr<const Texture> TextureCache::cached(const std::string& file) const {
+    auto it = textures_.find(file);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+}  // namespace bc
