@@ -57,12 +57,16 @@ class TimedAction : public Action {
     void start(Node* target) override;
     double step(double dt) override;
     double duration() const override { return duration_; }
-    /// Applies the state at `progress` (0 = start, 1 = end). Called with 1 exactly once at the end.
+    /// Applies the state at `progress` (0 = start, 1 = end); called with 1 when the time is up.
     virtual void update(double progress) = 0;
     /// Seconds run so far.
     double elapsed() const { return elapsed_; }
 
   protected:
+    /// Brings the action to `seconds` since its start; composites override it to use exact time
+    /// rather than a progress fraction. The default calls update(seconds / duration).
+    virtual void advanceTo(double seconds);
+
     double duration_;
     double elapsed_ = 0;
 };

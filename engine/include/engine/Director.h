@@ -167,6 +167,7 @@ class Director {
     bool displayStats_ = false;
     Size design_ = kDesignSize;
     Size window_ = kDesignSize;
+    bool windowSet_ = false;
     Services* services_ = nullptr;
     std::function<void()> textureClearer_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> attachments_;

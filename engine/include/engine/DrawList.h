@@ -34,6 +34,8 @@ struct DrawCommand {
 /// The draw commands of one frame.
 class DrawList {
   public:
+    /// An empty list with a stamp of its own.
+    DrawList();
     /// Empties the list and starts a new visit (a new stamp for node draw ranks).
     void clear();
     /// Global z for the commands recorded next (set by the visit).

@@ -59,6 +59,8 @@ class EventDispatcher {
     void touchCancelled(int id, Vec2 location);
     /// Cancels every touch that is down.
     void cancelAllTouches();
+    /// Drops every touch that is down without telling anyone; their later events are ignored.
+    void forgetAllTouches();
     /// Touches currently down.
     size_t activeTouchCount() const { return touches_.size(); }
 
@@ -75,7 +77,11 @@ class EventDispatcher {
 
     Director* director_;
     std::vector<std::shared_ptr<Entry>> entries_;
-    std::map<int, Touch> touches_;
+    struct TouchState {
+        Touch touch;
+        bool swallowed = false;
+    };
+    std::map<int, TouchState> touches_;
     uint64_t nextSerial_ = 0;
     bool enabled_ = true;
     bool accelerometerEnabled_ = false;

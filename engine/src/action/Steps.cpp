@@ -1,0 +1,37 @@
+#include "engine/Steps.h"
+
+#include "engine/Node.h"
+
+namespace bc {
+
+Steps& Steps::wait(double seconds) {
+    parts_.push_back(act::wait(seconds));
+    return *this;
+}
+
+Steps& Steps::then(std::function<void()> fn) {
+    parts_.push_back(act::call(std::move(fn)));
+    return *this;
+}
+
+Steps& Steps::run(TimedPtr action) {
+    if (action) parts_.push_back(std::move(action));
+    return *this;
+}
+
+TimedPtr Steps::build() const {
+    return act::sequence(parts_);
+}
+
+double Steps::duration() const {
+    double sum = 0;
+    for (const auto& p : parts_) sum += p->duration();
+    return sum;
+}
+
+Action* runOn(Node* node, const Steps& chain) {
+    if (!node) return nullptr;
+    return node->run(chain.build());
+}
+
+}  // namespace bc
