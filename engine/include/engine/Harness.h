@@ -21,6 +21,9 @@ class Node;
 class Scene;
 class KeyValueStore;
 class Runtime;
+class RecordingAudio;
+class RecordingHostBridge;
+class RecordingLinkOpener;
 struct Services;
 
 /// One recorded call to the audio engine, host bridge or link opener.
@@ -84,6 +87,10 @@ public:
     std::vector<RecordedCall> calls() const;
     std::vector<RecordedCall> calls(const std::string& what) const;
     void clearCalls();
+    /// The recording backends behind the services (the harness always records).
+    RecordingAudio* audio();
+    RecordingHostBridge* host();
+    RecordingLinkOpener* links();
     /// Misses recorded in strict mode since the harness started.
     std::vector<std::string> misses() const;
 
@@ -96,6 +103,8 @@ public:
 
 private:
     Options options_;
+    bool ownsDataDir_ = false;
+    std::unique_ptr<Application> app_;
     std::unique_ptr<Runtime> runtime_;
 };
 

@@ -1,0 +1,270 @@
+// runMain: the executable's frame loop, windowed (paced in real time) or headless (as fast as it goes).
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "CommandLine.h"
+#include "InputScript.h"
+#include "Runtime.h"
+#include "StateDump.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneViewer.h"
+#include "engine/Window.h"
+
+namespace bc {
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+// A headless run with nothing scheduled stops here; a fallback run (no display) lasts a little longer.
+constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr double kFallbackSeconds = 12.0;
+
+bool displayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!(driver && *driver) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool ok = SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+bool readText(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+// Outputs (shots and dumps) waiting for their time, written once each.
+struct Schedule {
+    std::vector<TimedOutput> shots, dumps;
+    std::vector<InputEvent> input;
+    size_t nextInput = 0;
+
+    double lastTime() const {
+        double t = 0;
+        for (auto& s : shots) t = std::max(t, s.time);
+        for (auto& d : dumps) t = std::max(t, d.time);
+        if (!input.empty()) t = std::max(t, input.back().time);
+        return t;
+    }
+    bool empty() const { return shots.empty() && dumps.empty() && input.empty(); }
+};
+
+void deliver(Director& director, const InputEvent& e) {
+    EventDispatcher& events = director.events();
+    switch (e.kind) {
+        case InputEvent::Kind::Down: events.touchBegan(e.id, e.point); break;
+        case InputEvent::Kind::Move: events.touchMoved(e.id, e.point); break;
+        case InputEvent::Kind::Up: events.touchEnded(e.id, e.point); break;
+        case InputEvent::Kind::KeyBack:
+            events.keyPressed(KeyCode::Back);
+            events.keyReleased(KeyCode::Back);
+            break;
+    }
+}
+
+// Writes every output that is due at the current time; false when one could not be written.
+bool writeDueOutputs(Runtime& runtime, Schedule& schedule) {
+    bool ok = true;
+    double now = runtime.director().time();
+    for (auto it = schedule.shots.begin(); it != schedule.shots.end();) {
+        if (it->time > now + kEpsilon) { ++it; continue; }
+        if (!runtime.screenshot(it->file)) {
+            std::fprintf(stderr, "brightchores: could not write screenshot %s\n", it->file.c_str());
+            ok = false;
+        }
+        it = schedule.shots.erase(it);
+    }
+    for (auto it = schedule.dumps.begin(); it != schedule.dumps.end();) {
+        if (it->time > now + kEpsilon) { ++it; continue; }
+        std::ofstream out(it->file, std::ios::binary | std::ios::trunc);
+        out << stateDumpJson(runtime.director(), *runtime.services().store) << "\n";
+        if (!out) {
+            std::fprintf(stderr, "brightchores: could not write dump %s\n", it->file.c_str());
+            ok = false;
+        }
+        it = schedule.dumps.erase(it);
+    }
+    return ok;
+}
+
+// The viewer shows any file of the asset folder: every top-level folder is a search path.
+void addAssetFoldersAsSearchPaths(FileUtils& files) {
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(files.assetRoot(), ec)) {
+        if (entry.is_directory()) files.addSearchPath(entry.path().filename().string());
+    }
+}
+
+struct Recorder {
+    std::ofstream out;
+    void write(const InputEvent& e) {
+        if (out.is_open()) out << formatInputEvent(e) << "\n";
+    }
+};
+
+// Turns window events into engine input; false when the window asked to quit.
+bool pumpWindow(Runtime& runtime, Recorder& recorder) {
+    Director& director = runtime.director();
+    for (const WindowEvent& e : runtime.window()->pollEvents()) {
+        InputEvent recorded{director.time(), InputEvent::Kind::Down, e.touchId, e.point};
+        switch (e.kind) {
+            case WindowEvent::Kind::TouchDown:
+                director.events().touchBegan(e.touchId, e.point);
+                recorder.write(recorded);
+                break;
+            case WindowEvent::Kind::TouchMove:
+                director.events().touchMoved(e.touchId, e.point);
+                recorded.kind = InputEvent::Kind::Move;
+                recorder.write(recorded);
+                break;
+            case WindowEvent::Kind::TouchUp:
+                director.events().touchEnded(e.touchId, e.point);
+                recorded.kind = InputEvent::Kind::Up;
+                recorder.write(recorded);
+                break;
+            case WindowEvent::Kind::Back:
+                director.events().keyPressed(KeyCode::Back);
+                director.events().keyReleased(KeyCode::Back);
+                recorded.kind = InputEvent::Kind::KeyBack;
+                recorder.write(recorded);
+                break;
+            case WindowEvent::Kind::Quit: return false;
+            case WindowEvent::Kind::Resized:
+                director.setWindowSize(static_cast<int>(e.windowSize.width), static_cast<int>(e.windowSize.height));
+                break;
+            case WindowEvent::Kind::Background: runtime.enterBackground(); break;
+            case WindowEvent::Kind::Foreground: runtime.enterForeground(); break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions& extra) {
+    std::string error;
+    auto parsed = parseCommandLine(argc, argv, extra, error);
+    if (!parsed) {
+        std::fprintf(stderr, "brightchores: %s\n", error.c_str());
+        return 2;
+    }
+    RunOptions options = *parsed;
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+
+    Schedule schedule{options.shots, options.dumps, {}};
+    if (!options.inputFile.empty()) {
+        std::string text;
+        if (!readText(options.inputFile, text)) {
+            std::fprintf(stderr, "brightchores: cannot read input script %s\n", options.inputFile.c_str());
+            return 2;
+        }
+        auto events = parseInputScript(text, error);
+        if (!events) {
+            std::fprintf(stderr, "brightchores: %s: %s\n", options.inputFile.c_str(), error.c_str());
+            return 2;
+        }
+        schedule.input = std::move(*events);
+    }
+
+    bool fallback = false;
+    if (!options.headless && !displayAvailable()) {
+        options.headless = true;
+        fallback = true;
+    }
+    if (options.log) LogConfig::setEcho(true);
+    LogConfig::setStrict(options.strict);
+
+    Runtime::Config config;
+    config.assetRoot = options.assetRoot;
+    config.dataDir = options.dataDir;
+    config.headless = options.headless;
+    config.seed = options.seed;
+    Runtime runtime(config);
+    Director& director = runtime.director();
+    LogConfig::setClock([&director] { return director.time(); });
+
+    if (fallback) {
+        std::string folder = runtime.services().files->writablePath() + "screenshots/";
+        std::filesystem::create_directories(folder);
+        if (!options.seconds) options.seconds = kFallbackSeconds;
+        for (double t : {2.0, 5.0, 8.0, 11.5})
+            if (t <= *options.seconds) schedule.shots.push_back({t, folder + "shot-" + std::to_string(int(t * 10)) + ".png"});
+        std::printf("brightchores: no display available, running headless; screenshots go to %s\n", folder.c_str());
+    }
+    if (options.headless && !options.seconds)
+        options.seconds = schedule.empty() ? kDefaultHeadlessSeconds : schedule.lastTime() + 0.1;
+
+    std::unique_ptr<Application> app;
+    if (!options.viewFile.empty()) {
+        addAssetFoldersAsSearchPaths(*runtime.services().files);
+        director.setAnimationInterval(1.0 / 30.0);
+        director.createView("viewer: " + options.viewFile);
+        director.runWithScene(makeViewerScene(options.viewFile, options.playAnimation, options.loop));
+    } else {
+        app = factory();
+        if (!app || !runtime.launch(*app)) {
+            std::fprintf(stderr, "brightchores: the game did not start\n");
+            return 1;
+        }
+    }
+
+    Recorder recorder;
+    if (!options.recordFile.empty()) {
+        if (options.headless) {
+            std::fprintf(stderr, "brightchores: --record needs a window; ignored\n");
+        } else {
+            recorder.out.open(options.recordFile, std::ios::trunc);
+            recorder.out << "# recorded input: T down|move|up ID X Y, T key back\n";
+        }
+    }
+
+    bool outputsOk = true;
+    using Clock = std::chrono::steady_clock;
+    auto started = Clock::now();
+    double pacedTime = 0;  // simulated time the wall clock has caught up with
+    while (!director.isEndRequested()) {
+        if (runtime.window() && !pumpWindow(runtime, recorder)) break;
+        while (schedule.nextInput < schedule.input.size() &&
+               schedule.input[schedule.nextInput].time <= director.time() + kEpsilon)
+            deliver(director, schedule.input[schedule.nextInput++]);
+        bool paused = director.isPaused();
+        runtime.frame();
+        outputsOk = writeDueOutputs(runtime, schedule) && outputsOk;
+        if (options.seconds && director.time() >= *options.seconds - kEpsilon) break;
+        if (runtime.window()) {
+            // Real-time pacing: only the windowed loop looks at the wall clock.
+            pacedTime += paused ? 0 : director.animationInterval();
+            auto due = started + std::chrono::duration<double>(pacedTime);
+            if (paused) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            else if (due > Clock::now()) std::this_thread::sleep_until(due);
+            else if (Clock::now() - due > std::chrono::milliseconds(250)) {
+                started = Clock::now() - std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(pacedTime));  // drop a long stall
+            }
+        }
+    }
+    int status = runtime.exitStatus();
+    if (!outputsOk && status == 0) status = 1;
+    if (options.strict && !LogConfig::misses().empty()) {
+        for (const auto& miss : LogConfig::misses()) std::fprintf(stderr, "missing %s\n", miss.c_str());
+        if (status == 0) status = 3;
+    }
+    LogConfig::setClock({});
+    return status;
+}
+
+}  // namespace bc

@@ -1,0 +1,116 @@
+#include "Runtime.h"
+
+#include <SDL.h>
+
+#include "engine/Application.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/TextureCache.h"
+#include "engine/Window.h"
+
+#ifndef BC_ASSET_DIR
+#define BC_ASSET_DIR "assets"
+#endif
+
+namespace bc {
+
+std::string Runtime::defaultAssetRoot() {
+    // An installed or moved build can point elsewhere with --assets or BRIGHTCHORES_ASSETS.
+    if (const char* env = std::getenv("BRIGHTCHORES_ASSETS"); env && *env) return env;
+    return BC_ASSET_DIR;
+}
+
+Runtime::Runtime(Config config) : config_(std::move(config)), director_(std::make_unique<Director>()) {
+    director_->makeCurrent();
+    director_->setAnimationInterval(config_.frameInterval);
+    director_->random().reseed(config_.seed);
+
+    ServiceOptions options;
+    options.assetRoot = config_.assetRoot.empty() ? defaultAssetRoot() : config_.assetRoot;
+    options.dataDir = config_.dataDir;
+    options.queue = &queue_;
+    Director* director = director_.get();
+    options.clock = [director] { return director->time(); };
+    options.headless = config_.headless;
+    services_ = createDesktopServices(options);
+    director_->setServices(&services_);
+    services_.process->setExitHandler([this](int status) {
+        exitStatus_ = status;
+        director_->end();
+    });
+    // Every write of a frame reaches the disk by the end of that frame.
+    director_->addFrameEndHook([this] { services_.store->endFrame(); });
+    director_->setViewCreator([this](const std::string& name) { return openView(name); });
+}
+
+Runtime::~Runtime() {
+    // Scenes go first (their nodes may still post work), then the services, then the window.
+    director_->makeCurrent();
+    services_.store->endFrame();
+    director_.reset();
+}
+
+bool Runtime::openView(const std::string& name) {
+    if (config_.headless) return true;  // the offscreen renderer stands in for the window
+    if (window_) {
+        window_->setTitle(name);
+        return true;
+    }
+    Window::Options options;
+    options.title = name;
+    window_ = Window::open(options);
+    if (!window_) return false;
+    Size size = window_->size();
+    director_->setWindowSize(static_cast<int>(size.width), static_cast<int>(size.height));
+    Director* director = director_.get();
+    window_->setPointMapping([director](Vec2 p) { return director->windowToDesign(p); });
+    return true;
+}
+
+Renderer& Runtime::renderer() {
+    if (window_) return window_->renderer();
+    if (!offscreen_) {
+        offscreen_ = createOffscreenRenderer(static_cast<int>(kDesignSize.width),
+                                             static_cast<int>(kDesignSize.height));
+    }
+    return *offscreen_;
+}
+
+bool Runtime::launch(Application& app) {
+    app_ = &app;
+    director_->makeCurrent();
+    (void)app.surfaceAttributes();  // the SDL backends pick their own formats; asked for all the same
+    return app.onLaunched();
+}
+
+void Runtime::frame() {
+    director_->makeCurrent();
+    queue_.drain();
+    director_->tick();
+    if (config_.drawEveryFrame || window_) drawNow();
+}
+
+void Runtime::drawNow() {
+    Renderer& r = renderer();
+    r.setDesignSize(director_->designResolution());
+    r.drawFrame(director_->drawList());
+}
+
+bool Runtime::screenshot(const std::string& path) {
+    drawNow();
+    Image image = renderer().readFrame();
+    if (image.empty()) return false;
+    return savePng(image, path);
+}
+
+// The application decides what going to the background means (the game pauses the frame loop).
+void Runtime::enterBackground() {
+    if (app_) app_->onEnterBackground();
+}
+
+void Runtime::enterForeground() {
+    if (app_) app_->onEnterForeground();
+}
+
+}  // namespace bc

@@ -1,0 +1,80 @@
+// One running app: director, services, main-thread queue and, when drawn, a renderer.
+//
+// The runner (runMain) and the test harness both drive the game through a Runtime, so the window, the
+// headless executable and the tests share one frame loop:
+//   drain the main-thread queue → deliver due input → director tick (actions, fade, draw list,
+//   frame-end hooks: store flush) → draw the frame when a renderer is attached and wanted.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/MainThread.h"
+#include "engine/Services.h"
+
+namespace bc {
+
+class Application;
+class Renderer;
+class Window;
+
+class Runtime {
+public:
+    struct Config {
+        std::string assetRoot;  ///< resource root; "" uses the build's runtime asset folder
+        std::string dataDir;    ///< writable directory; "" uses the user's data directory
+        bool headless = true;   ///< recording audio/links/host and an offscreen renderer
+        bool drawEveryFrame = false;  ///< draw each frame (windowed runs, or headless captures)
+        unsigned seed = 1;
+        double frameInterval = 1.0 / 30.0;  ///< until the game sets its own
+    };
+
+    explicit Runtime(Config config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Director& director() { return *director_; }
+    Services& services() { return services_; }
+    MainThreadQueue& queue() { return queue_; }
+
+    /// Opens the window when the game asks for its view (windowed runs only). Null when headless.
+    Window* window() const { return window_.get(); }
+    /// The renderer frames are drawn with: the window's, or an offscreen one made on first use.
+    Renderer& renderer();
+
+    /// Launches `app`: surface attributes, then onLaunched. False when the app refuses to start.
+    bool launch(Application& app);
+    /// Runs one frame.
+    void frame();
+    /// Draws the director's current draw list now (e.g. for a screenshot between frames).
+    void drawNow();
+    /// Writes a PNG of the current frame (drawn now from the draw list).
+    bool screenshot(const std::string& path);
+
+    /// Tells the app it went to the background / came back.
+    void enterBackground();
+    void enterForeground();
+
+    /// The exit status asked for through the process service (0 when none was asked for).
+    int exitStatus() const { return exitStatus_; }
+
+    /// The build's runtime asset folder.
+    static std::string defaultAssetRoot();
+
+private:
+    bool openView(const std::string& name);
+
+    Config config_;
+    MainThreadQueue queue_;
+    std::unique_ptr<Director> director_;
+    Services services_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> offscreen_;
+    Application* app_ = nullptr;
+    int exitStatus_ = 0;
+};
+
+}  // namespace bc
