@@ -1,0 +1,190 @@
+// Sprites drawn into the offscreen backend land where their geometry says, with their colour.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/DrawList.h"
+#include "engine/ImageTexture.h"
+#include "engine/Sprite.h"
+
+namespace bc::test {
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    Vec2 position;
+    Vec2 anchor;
+    float scaleX, scaleY;
+    float rotation;
+    PixelBox expected;  // pixel box of a 40 x 20 sprite
+};
+
+class SpritePlacement : public RenderTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(SpritePlacement, LandsOnExpectedPixels) {
+    const PlacementCase& c = GetParam();
+    auto sprite = Sprite::create(picture("red.png", 40, 20, kRed));
+    sprite->setPosition(c.position);
+    sprite->setAnchorPoint(c.anchor);
+    sprite->setScale(c.scaleX, c.scaleY);
+    sprite->setRotation(c.rotation);
+    scene->addChild(sprite);
+
+    const PixelBox box = boxOf(frame(), kRed);
+    ASSERT_FALSE(box.empty());
+    EXPECT_NEAR(box.minX, c.expected.minX, 1);
+    EXPECT_NEAR(box.maxX, c.expected.maxX, 1);
+    EXPECT_NEAR(box.minY, c.expected.minY, 1);
+    EXPECT_NEAR(box.maxY, c.expected.maxY, 1);
+}
+
+// Design y is up, pixel rows go down: a design span [y0, y1) covers rows [640 - y1, 640 - y0 - 1].
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, SpritePlacement,
+    ::testing::Values(PlacementCase{"centreAnchor", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, {80, 530, 119, 549}},
+                      PlacementCase{"bottomLeftAnchor", {100, 100}, {0, 0}, 1, 1, 0, {100, 520, 139, 539}},
+                      PlacementCase{"topRightAnchor", {100, 100}, {1, 1}, 1, 1, 0, {60, 540, 99, 559}},
+                      PlacementCase{"scaledAboutAnchor", {480, 320}, {0.5f, 0.5f}, 2, 3, 0, {440, 290, 519, 349}},
+                      PlacementCase{"quarterTurnClockwise", {480, 320}, {0, 0}, 1, 1, 90, {480, 320, 499, 359}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, OpacityAndTintModulateThePicture) {
+    auto faded = Sprite::create(picture("white.png", 20, 20, kWhite));
+    faded->setPosition(100, 100);
+    faded->setOpacity(128);
+    auto tinted = Sprite::create("white.png");
+    tinted->setPosition(300, 100);
+    tinted->setColor({255, 0, 0});
+    // Opacity and tint cascade from a parent.
+    auto parent = Node::create();
+    parent->setOpacity(128);
+    parent->setColor({0, 255, 0});
+    auto child = Sprite::create("white.png");
+    child->setPosition(500, 100);
+    parent->addChild(child);
+    scene->addChild(faded);
+    scene->addChild(tinted);
+    scene->addChild(parent);
+
+    const Image image = frame();
+    EXPECT_TRUE(near(image.at(100, row(100)), {128, 128, 128, 255}, 4));
+    EXPECT_TRUE(near(image.at(300, row(100)), kRed));
+    EXPECT_TRUE(near(image.at(500, row(100)), {0, 128, 0, 255}, 4));
+}
+
+TEST_F(RenderTest, HigherZDrawsOnTopWhateverTheOrderOfAdding) {
+    auto front = Sprite::create(picture("red.png", 40, 40, kRed));
+    auto back = Sprite::create(picture("blue.png", 40, 40, kBlue));
+    front->setPosition(200, 200);
+    back->setPosition(210, 200);
+    scene->addChild(front, 2);
+    scene->addChild(back, 1);
+    // A global z lifts a node over siblings with higher local z.
+    auto lifted = Sprite::create(picture("green.png", 10, 10, kGreen));
+    lifted->setPosition(400, 200);
+    lifted->setGlobalZOrder(5);
+    auto cover = Sprite::create("blue.png");
+    cover->setPosition(400, 200);
+    scene->addChild(lifted, 0);
+    scene->addChild(cover, 9);
+
+    const Image image = frame();
+    EXPECT_TRUE(near(image.at(205, row(200)), kRed));
+    EXPECT_TRUE(near(image.at(225, row(200)), kBlue));
+    EXPECT_TRUE(near(image.at(400, row(200)), kGreen));
+}
+
+TEST_F(RenderTest, AdditiveBlendAddsLightWhereNormalBlendCovers) {
+    auto base = Sprite::create(picture("grey.png", 60, 60, {100, 100, 100, 255}));
+    base->setPosition(200, 200);
+    auto base2 = Sprite::create("grey.png");
+    base2->setPosition(400, 200);
+    auto glow = Sprite::create(picture("glow.png", 20, 20, {100, 50, 0, 255}));
+    glow->setPosition(200, 200);
+    glow->setAdditive(true);
+    auto flat = Sprite::create("glow.png");
+    flat->setPosition(400, 200);
+    for (auto& s : {base, base2, glow, flat}) scene->addChild(s);
+
+    const Image image = frame();
+    EXPECT_TRUE(near(image.at(200, row(200)), {200, 150, 100, 255}));
+    EXPECT_TRUE(near(image.at(400, row(200)), {100, 50, 0, 255}));
+}
+
+TEST_F(RenderTest, ExactFitStretchesEachAxisOnItsOwn) {
+    auto wide = createOffscreenRenderer(1920, 1080);
+    ASSERT_TRUE(wide);
+    // A sprite covering the design's bottom-left quarter covers the output's bottom-left quarter.
+    auto sprite = Sprite::create(picture("red.png", 480, 320, kRed));
+    sprite->setAnchorPoint({0, 0});
+    scene->addChild(sprite);
+    director.tick();
+    wide->drawFrame(director.drawList());
+    const Image image = wide->readFrame();
+    ASSERT_EQ(image.width, 1920);
+    ASSERT_EQ(image.height, 1080);
+    const PixelBox box = boxOf(image, kRed);
+    EXPECT_NEAR(box.minX, 0, 1);
+    EXPECT_NEAR(box.maxX, 959, 1);
+    EXPECT_NEAR(box.minY, 540, 1);
+    EXPECT_NEAR(box.maxY, 1079, 1);
+}
+
+TEST_F(RenderTest, TexturesAreSampledRightWayUp) {
+    // A picture red on top, blue below must not come out flipped.
+    Image twoTone = Image::filled(10, 10, kBlue);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 10; ++x) twoTone.set(x, y, kRed);
+    auto sprite = Sprite::createWithTexture(ImageTexture::create(twoTone));
+    sprite->setPosition(100, 100);
+    sprite->setScale(4);
+    scene->addChild(sprite);
+    const Image image = frame();
+    EXPECT_TRUE(near(image.at(100, row(110)), kRed));
+    EXPECT_TRUE(near(image.at(100, row(90)), kBlue));
+}
+
+TEST_F(RenderTest, MissingPictureLogsOneMissAndDrawsNothing) {
+    auto sprite = Sprite::create("nothere.png");
+    auto again = Sprite::create("nothere.png");
+    sprite->setPosition(480, 320);
+    scene->addChild(sprite);
+    scene->addChild(again);
+    EXPECT_EQ(sprite->texture(), nullptr);
+    const Image image = frame();
+    EXPECT_EQ(countOther(image, kBlack), 0);
+    const auto misses = LogConfig::misses();
+    ASSERT_EQ(misses.size(), 1u);
+    EXPECT_NE(misses[0].find("nothere.png"), std::string::npos);
+}
+
+TEST_F(RenderTest, CacheSharesTexturesAndForgetsThemOnRequest) {
+    picture("a.png", 4, 4, kRed);
+    auto first = Sprite::create("a.png");
+    auto second = Sprite::create("a.png");
+    EXPECT_EQ(first->texture(), second->texture());
+    EXPECT_EQ(first->contentSize(), Size(4, 4));
+
+    // After a clear the file is read again: a rewritten picture shows its new content.
+    picture("a.png", 8, 2, kBlue);
+    director.removeAllTextures();
+    auto third = Sprite::create("a.png");
+    EXPECT_NE(third->texture(), first->texture());
+    EXPECT_EQ(third->contentSize(), Size(8, 2));
+    EXPECT_EQ(first->contentSize(), Size(4, 4));
+}
+
+TEST_F(RenderTest, UploadsAreReleasedWhenNoNodeHoldsTheTexture) {
+    auto sprite = Sprite::create(picture("a.png", 4, 4, kRed));
+    scene->addChild(sprite);
+    frame();
+    EXPECT_EQ(renderer->residentTextureCount(), 1u);
+    sprite->removeFromParent();
+    sprite.reset();
+    director.removeAllTextures();
+    frame();
+    frame();
+    EXPECT_EQ(renderer->residentTextureCount(), 0u);
+}
+
+}  // namespace
+}  // namespace bc::test
