@@ -1,0 +1,103 @@
+#include "promotion/BigBannerPromotion.h"
+
+#include "common/Platform.h"
+#include "common/Root.h"
+#include "engine/Log.h"
+#include "engine/SceneReader.h"
+#include "engine/Sprite.h"
+#include "engine/Steps.h"
+#include "engine/Timeline.h"
+#include "promotion/DownloadedPicture.h"
+#include "promotion/GamePlay.h"
+#include "promotion/Promotion.h"
+#include "promotion/exitMenu.h"
+
+namespace {
+
+bool hits(const bc::Node* node, bc::Vec2 pointInParent) {
+    return node && node->isVisible() && node->boundingBox().containsPoint(pointInParent);
+}
+
+}  // namespace
+
+std::shared_ptr<BigBannerPromotion> BigBannerPromotion::scene(int unusedA, int unusedB) {
+    (void)unusedA, (void)unusedB;
+    auto layer = std::make_shared<BigBannerPromotion>();
+    layer->createAllListener();
+    layer->initGame();
+    return layer;
+}
+
+BigBannerPromotion::~BigBannerPromotion() = default;
+
+void BigBannerPromotion::createAllListener() {
+    auto listener = bc::MultiTouchListener::create();
+    listener->onBegan = [this](const std::vector<bc::Touch>& touches) {
+        if (!touches.empty()) onTouchesBegan(touches.front());
+    };
+    gameDirector().events().addNodeListener(listener, this);
+}
+
+void BigBannerPromotion::initGame() {
+    Root::getInstance()->hideAds(kPromotionAdKind);
+    Promotion::instance()->callForLinks();
+    bc::KeyValueStore& store = gameStore();
+    store.setBool(kBigBannerCrossKey, false);
+
+    auto root = bc::SceneReader::createNode(kBigBannerSceneFile);
+    root->setPosition(480, 320);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setGlobalZOrder(3.0f);
+    addChild(root, 0);
+    bannerRoot = root.get();
+
+    bannerTimeline = bc::SceneReader::createTimeline(kBigBannerSceneFile);
+    bannerTimeline->runOn(bannerRoot);
+    bannerTimeline->gotoFrameAndPause(0);
+    bannerTimeline->play("ShowAdd", false);
+
+    bannerCross = bannerRoot->getChildByName("cross");
+    if (bannerCross) bannerCross->setPositionY(bannerCross->position().y - kBannerCrossDrop);
+    bannerPicture = dynamic_cast<bc::Sprite*>(bannerRoot->getChildByName("white"));
+
+    bannerReady = store.getBool(kDownloadBigBannerKey, false);
+    // The flag is set by the first of the two banner pictures that arrives: without its own
+    // landscape picture the banner keeps the scene file's.
+    if (bannerReady) showDownloadedPicture(bannerPicture, store.getString(kBannerLandscapePathKey, ""));
+    bc::log("13");
+}
+
+void BigBannerPromotion::onTouchesBegan(const bc::Touch& touch) {
+    if (!bannerRoot) return;
+    const bc::Vec2 point = bannerRoot->convertToNodeSpace(touch.location);
+    playEffect(kBannerClickSound, false);
+    bc::log("Big 1");
+
+    if (hits(bannerCross, point)) {
+        gameStore().setBool(kBigBannerCrossKey, true);
+        bc::runOn(this, bc::steps().wait(0.5).then([] { gameStore().setBool(kTouchStateKey, true); }));
+        bannerTimeline->play("Empty", false);
+        Root::getInstance()->loadAds(kPromotionAdKind);
+        Root::getInstance()->showAds(kPromotionAdKind);
+    }
+    if (hits(bannerPicture, point)) {
+        bc::log("Big 2");
+        const bool exitShowing = gameStore().getBool(kExitVisibleKey, false);
+        bc::log("Big 3");
+        if (!exitShowing) {
+            bc::log("Big 4");
+            if (bannerReady) {
+                bc::log("Big 5");
+                const std::string link = gameStore().getString(kBannerLinkKey, "");
+                if (!link.empty()) {
+                    bc::log("Big 6");
+                    gameLinks().openUrl(link);
+                    bc::log("Big 7");
+                    bc::log("Big 9");
+                }
+            }
+            bc::log("Big 10");
+        }
+        bc::log("Big 11");
+    }
+}

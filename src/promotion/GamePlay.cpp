@@ -1,0 +1,122 @@
+#include "promotion/GamePlay.h"
+
+#include "common/Music.h"
+#include "common/Platform.h"
+#include "common/Root.h"
+#include "engine/Log.h"
+#include "engine/SceneReader.h"
+#include "engine/Sprite.h"
+#include "engine/Steps.h"
+#include "engine/Timeline.h"
+#include "promotion/DownloadedPicture.h"
+#include "promotion/Promotion.h"
+
+namespace {
+
+bool hits(const bc::Node* node, bc::Vec2 pointInParent) {
+    return node && node->isVisible() && node->boundingBox().containsPoint(pointInParent);
+}
+
+// Slots 0 to 7 hand over whatever is stored, an empty link included (the link opener refuses it);
+// the last three only a non-empty one.
+constexpr int kSlotsThatHandOverEmptyLinks = 8;
+
+}  // namespace
+
+std::shared_ptr<GamePlay> GamePlay::scene(int unusedA, int unusedB) {
+    (void)unusedA, (void)unusedB;
+    auto layer = std::make_shared<GamePlay>();
+    layer->createAllListener();
+    layer->initGame();
+    return layer;
+}
+
+GamePlay::~GamePlay() = default;
+
+void GamePlay::createAllListener() {
+    auto listener = bc::MultiTouchListener::create();
+    listener->onBegan = [this](const std::vector<bc::Touch>& touches) {
+        if (!touches.empty()) onTouchesBegan(touches.front());
+    };
+    gameDirector().events().addNodeListener(listener, this);
+}
+
+void GamePlay::initGame() {
+    Promotion::instance()->callforMoreApps();
+    bc::KeyValueStore& store = gameStore();
+    store.setBool(kHideTestBannerKey, true);
+    Root::getInstance()->hideAds(kPromotionAdKind);
+    bc::log("1");
+    bc::log("2");
+
+    auto root = bc::SceneReader::createNode(kMoreAppsSceneFile);
+    bc::log("3");
+    root->setPosition(480, 320);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setGlobalZOrder(3.0f);
+    addChild(root, 0);
+    moreRoot = root.get();
+
+    moreTimeline = bc::SceneReader::createTimeline(kMoreAppsSceneFile);
+    moreTimeline->runOn(moreRoot);
+    moreTimeline->gotoFrameAndPause(0);
+    moreTimeline->play("showScreen", false);
+    bc::log("8");
+
+    crossButton = moreRoot->getChildByName("crossbtn");
+    nextButton = moreRoot->getChildByName("nextbtn");
+    backButton = moreRoot->getChildByName("backbtn");
+    for (int i = 0; i < kMoreAppPictureCount; ++i)
+        appSlots[i] = dynamic_cast<bc::Sprite*>(moreRoot->getChildByName("exitAd_" + std::to_string(i)));
+
+    picturesReady = store.getBool(kDownloadMoreAppsKey, false);
+    bc::log("check 99 : %d", picturesReady ? 1 : 0);
+    if (picturesReady) {
+        bc::log("10");
+        bc::log("check 12");
+        // The flag is set by the first picture that arrives: each slot whose own picture is not there
+        // (or does not decode) keeps the scene file's picture.
+        for (int i = 0; i < kMoreAppPictureCount; ++i)
+            showDownloadedPicture(appSlots[i], store.getString(morePathKey(i), ""));
+    }
+    bc::log("13");
+}
+
+void GamePlay::onTouchesBegan(const bc::Touch& touch) {
+    if (!moreRoot) return;
+    const bc::Vec2 point = moreRoot->convertToNodeSpace(touch.location);
+    bc::log("check internet : %d", picturesReady ? 1 : 0);
+
+    if (hits(crossButton, point)) {
+        bc::log("cT 1");
+        gameStore().setBool(kMoreAppClickKey, true);
+        bc::log("cT 2");
+        Root::getInstance()->loadAds(kPromotionAdKind);
+        Root::getInstance()->showAds(kPromotionAdKind);
+        gameStore().setBool(kHideTestBannerKey, false);
+        bc::log("cT 3");
+        bc::runOn(this, bc::steps().wait(0.5).then([] { gameStore().setBool(kTouchStateKey, true); }));
+        bc::log("cT 4");
+        moreTimeline->play("Empty", false);
+        bc::log("cT 5");
+    }
+    if (hits(nextButton, point)) {
+        bc::log("NB 1");
+        bc::log("NB 2");
+        moreTimeline->play("nextScreen", false);
+        bc::log("NB 3");
+        bc::log("NB 4");
+    }
+    if (hits(backButton, point)) {
+        bc::log("BB 1");
+        bc::log("BB 2");
+        moreTimeline->play("showScreen", false);
+        bc::log("BB 3");
+        bc::log("BB 4");
+    }
+    for (int i = 0; i < kMoreAppPictureCount; ++i) {
+        if (!picturesReady || !hits(appSlots[i], point)) continue;
+        const std::string link = gameStore().getString(moreLinkKey(i), "");
+        if (i < kSlotsThatHandOverEmptyLinks || !link.empty()) gameLinks().openUrl(link);
+    }
+}

@@ -1,0 +1,157 @@
+#include "promotion/exitMenu.h"
+
+#include "common/Music.h"
+#include "common/Platform.h"
+#include "common/loadAd.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/SceneReader.h"
+#include "engine/Steps.h"
+#include "engine/Timeline.h"
+
+namespace {
+constexpr double kTouchBackAfterCloseSeconds = 1.5;
+constexpr double kVisibleClearedAgainSeconds = 0.1;
+constexpr double kGuardSeconds = 1.0;
+}  // namespace
+
+std::shared_ptr<exitMenu> exitMenu::createExitMenu(bc::Menu* menu, bc::Layer* host) {
+    return create(menu, host);
+}
+
+std::shared_ptr<exitMenu> exitMenu::create(bc::Menu* menu, bc::Layer* host) {
+    auto popup = std::make_shared<exitMenu>();
+    if (!popup->init(menu, host)) return nullptr;
+    return popup;
+}
+
+exitMenu::~exitMenu() {
+    // The key listener has a fixed priority, so it is not dropped with the node: without this a
+    // popup whose host is gone would still answer the back key.
+    if (keyListener && keyListener->isRegistered() && keyDispatcher)
+        keyDispatcher->removeListener(keyListener.get());
+}
+
+bool exitMenu::init(bc::Menu* menu, bc::Layer* host) {
+    bc::log("EM 1");
+    hostLayer = host;
+    hostMenu = menu;
+    bc::log("EM 2");
+    bc::log("EM 3");
+
+    bc::KeyValueStore& store = gameStore();
+    onMainScreen = store.getBool(kIsOnMainKey, false);
+    const bool onLoading = store.getBool(kIsOnLoadingKey, false);
+    bc::log("EM 4");
+    const bool exitImageDone = store.getBool(kDownloadExitImageCompleteKey, false);
+    bc::log("EM 5");
+
+    touchListener = bc::TouchListener::create();
+    touchListener->swallowTouches = true;
+    touchListener->onBegan = [this](const bc::Touch& touch) { return onTouchBegan(touch); };
+    gameDirector().events().addNodeListener(touchListener, this);
+    bc::log("EM 6");
+    if (onMainScreen || onLoading) bc::log("EM 7");
+    bc::log("EM 8");
+
+    touchGuard = true;
+    bc::log("EM 9");
+    bc::runOn(this, bc::steps().wait(kGuardSeconds).then([this] { touchGuard = false; }));
+    bc::log("EM 10");
+    bc::log("EM 11");
+
+    if (!exitImageDone) {
+        bc::log("EM 13");
+        loadDefault();
+        bc::log("EM 14");
+    } else {
+        bc::log("EM 12");
+    }
+    return true;
+}
+
+void exitMenu::loadDefault() {
+    if (!onMainScreen) gameStore().setBool(kTouchStateKey, true);
+    bc::log("EM 50");
+    popupShown = false;
+    touchGuard = false;
+
+    keyListener = bc::KeyListener::create();
+    keyListener->onReleased = [this](bc::KeyCode key) { onKeyReleased(key); };
+    keyDispatcher = &gameDirector().events();
+    keyDispatcher->addFixedListener(keyListener, kExitKeyPriority);
+    bc::log("EM 51");
+
+    auto black = bc::SceneReader::createNode(kDimmerSceneFile);
+    black->setPosition(480, 320);
+    black->setAnchorPoint({0.5f, 0.5f});
+    black->setGlobalZOrder(2.0f);
+    addChild(black, 0);
+    black->setVisible(false);
+    dimmer = black.get();
+    bc::log("EM 52");
+
+    auto root = bc::SceneReader::createNode(kExitMenuSceneFile);
+    root->setPosition(480, 320);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setGlobalZOrder(2.0f);
+    addChild(root, 0);
+    exitRoot = root.get();
+    bc::log("EM 53");
+
+    exitTimeline = bc::SceneReader::createTimeline(kExitMenuSceneFile);
+    exitTimeline->runOn(exitRoot);
+    exitTimeline->gotoFrameAndPause(0);
+    bc::log("EM 54");
+
+    textPanel = exitRoot->getChildByName("text");
+    yesButton = textPanel ? textPanel->getChildByName("yes") : nullptr;
+    noButton = textPanel ? textPanel->getChildByName("no") : nullptr;
+    bc::log("EM 55");
+}
+
+void exitMenu::onKeyReleased(bc::KeyCode key) {
+    if (key != bc::KeyCode::Back) return;
+    if (!popupShown) {
+        popupShown = true;
+        if (hostLayer) hostLayer->setScaleY(1.0f);
+        gameStore().setBool(kTouchStateKey, false);
+        if (exitTimeline) exitTimeline->play("exitIn", false);
+        if (dimmer) dimmer->setVisible(true);
+        gameStore().setBool(kExitVisibleKey, true);
+        if (hostMenu) hostMenu->setEnabled(false);
+    } else {
+        close(true);
+    }
+}
+
+void exitMenu::close(bool clearVisibleNow) {
+    popupShown = false;
+    bc::runOn(this, bc::steps().wait(kTouchBackAfterCloseSeconds).then([] {
+        gameStore().setBool(kTouchStateKey, true);
+    }));
+    if (exitTimeline) exitTimeline->play("exitOut", false);
+    if (dimmer) dimmer->setVisible(false);
+    if (clearVisibleNow) gameStore().setBool(kExitVisibleKey, false);
+    bc::runOn(this, bc::steps().wait(kVisibleClearedAgainSeconds).then([] {
+        gameStore().setBool(kExitVisibleKey, false);
+    }));
+    if (hostMenu) hostMenu->setEnabled(true);
+}
+
+bool exitMenu::onTouchBegan(const bc::Touch& touch) {
+    if (touchGuard || !textPanel) return false;
+    const bc::Vec2 point = textPanel->convertToNodeSpace(touch.location);
+    // Both tests run whether or not the popup is open: the scene file keeps the panel out of reach
+    // while it is closed.
+    if (noButton && noButton->boundingBox().containsPoint(point)) close(false);
+    if (yesButton && yesButton->boundingBox().containsPoint(point)) {
+        gameStore().setBool(kExitVisibleKey, false);
+        bc::Director& director = gameDirector();
+        bc::Services* services = director.services();
+        director.end();
+        if (services && services->process) services->process->exit(0);
+    }
+    // Never claimed: the touch goes on to the host, which decides by "touchState".
+    return false;
+}
