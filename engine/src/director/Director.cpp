@@ -143,9 +143,9 @@ void Director::setAnimationInterval(double seconds) {
 void Director::tick() {
     if (paused_) return;
     makeCurrent();
-    beginPendingChange();
     ++frames_;
     time_ += interval_;
+    beginPendingChange();
     stepNodes(interval_);
     if (outgoing_) {
         fadeElapsed_ += interval_;
