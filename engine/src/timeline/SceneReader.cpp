@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
@@ -44,13 +45,8 @@ void applyWrittenFields(Node& node, const SceneNodeDesc& d) {
     if (d.tag) node.setTag(*d.tag);
     if (d.additive) {
         if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setAdditive(*d.additive);
+        if (auto* particles = dynamic_cast<ParticleSystem*>(&node)) particles->setAdditive(*d.additive);
     }
-}
-
-std::shared_ptr<Node> makeParticle(const std::string& file) {
-    // Stand-in group until the particle node is available to the reader.
-    (void)file;
-    return Node::create();
 }
 
 }  // namespace
@@ -144,7 +140,7 @@ std::shared_ptr<Node> SceneReader::build(const SceneNodeDesc& desc, std::vector<
             node = desc.picture.empty() ? Sprite::create() : Sprite::create(desc.picture);
             break;
         case SceneNodeKind::Particle:
-            node = makeParticle(desc.file);
+            node = ParticleSystem::create(desc.file);
             if (!desc.anchor) node->setAnchorPoint({0, 0});
             break;
         case SceneNodeKind::File:

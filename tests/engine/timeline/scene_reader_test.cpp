@@ -3,6 +3,7 @@
 
 #include "SceneFixture.h"
 #include "engine/Image.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SceneViewer.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
@@ -16,6 +17,7 @@ class SceneReaderTest : public SceneFixture {};
 
 TEST_F(SceneReaderTest, BuildsEveryFieldOfEveryKind) {
     ASSERT_TRUE(savePng(Image::filled(40, 20, {255, 0, 0, 255}), pathOf("bg.png")));
+    write("heart.plist", R"({"maxParticles": 5})");
     write("Tree.csb", R"({"root": {"name": "root", "size": [960, 640], "children": [
         {"name": "bg", "type": "sprite", "picture": ")" +
                           pathOf("bg.png") + R"(", "x": 480, "y": 320,
@@ -25,7 +27,8 @@ TEST_F(SceneReaderTest, BuildsEveryFieldOfEveryKind) {
          "anchor": [0, 1], "scale": [2, 3]},
         {"name": "group", "x": -5.5, "y": 7, "scale": 0.5, "rotation": 30, "opacity": 300,
          "color": [1, 2, 3], "visible": false, "tag": 12, "z": -1},
-        {"name": "spark", "type": "particle", "file": "heart.plist", "x": 3}
+        {"name": "spark", "type": "particle", "file": ")" +
+                          pathOf("heart.plist") + R"(", "x": 3, "additive": true}
     ]}})");
     auto root = reader_.readNode("Tree.csb");
     EXPECT_EQ(root->name(), "root");
@@ -58,7 +61,12 @@ TEST_F(SceneReaderTest, BuildsEveryFieldOfEveryKind) {
     EXPECT_FALSE(group->isVisible());
     EXPECT_EQ(group->tag(), 12);
 
-    EXPECT_EQ(root->getChildByName("spark")->position(), Vec2(3, 0));
+    auto* spark = dynamic_cast<ParticleSystem*>(root->getChildByName("spark"));
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->config().maxParticles, 5);
+    EXPECT_TRUE(spark->config().additive);
+    EXPECT_EQ(spark->position(), Vec2(3, 0));
+    EXPECT_EQ(spark->anchorPoint(), Vec2(0, 0));
 }
 
 TEST_F(SceneReaderTest, PictureTrackSwapsTheSpritesPicture) {
