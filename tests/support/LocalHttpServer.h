@@ -8,7 +8,8 @@
 //   client.send({server.url("/feed.xml"), "tag", callback});
 //
 // Knobs per route: status, a stall between the headers and the body, a body cut off half-way
-// (the full length is announced, half is sent, the connection closes) and a slow body.
+// (the full length is announced, half is sent, the connection closes), a slow body, and chunked
+// encoding (no length announced).
 // The server stops (interrupting stalls) when it is destroyed.
 #pragma once
 
@@ -37,6 +38,7 @@ struct Route {
     double stallAfterHeadersSeconds = 0;  ///< headers go out, then nothing for this long
     bool cutHalfway = false;              ///< send half the announced body, then close
     double bytesPerSecond = 0;            ///< 0: as fast as possible
+    bool chunked = false;                 ///< chunked encoding: no length announced up front
 };
 
 class LocalHttpServer {
@@ -129,27 +131,37 @@ class LocalHttpServer {
             }
         }
         response.status = route.status;
-        if (route.stallAfterHeadersSeconds <= 0 && !route.cutHalfway && route.bytesPerSecond <= 0) {
+        if (route.stallAfterHeadersSeconds <= 0 && !route.cutHalfway && route.bytesPerSecond <= 0 &&
+            !route.chunked) {
             response.set_content(route.body, route.contentType.c_str());
             return;
         }
         auto body = std::make_shared<std::string>(std::move(route.body));
         size_t toSend = route.cutHalfway ? body->size() / 2 : body->size();
-        response.set_content_provider(
-            body->size(), route.contentType.c_str(),
-            [this, body, toSend, route](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset == 0 && route.stallAfterHeadersSeconds > 0 &&
-                    !pause(route.stallAfterHeadersSeconds))
-                    return false;
-                if (offset >= toSend) return false;  // cut: close with the rest of the body missing
-                size_t piece = toSend - offset;
-                if (route.bytesPerSecond > 0) {
-                    piece =
-                        std::min(piece, std::max<size_t>(1, static_cast<size_t>(route.bytesPerSecond / 20)));
-                    if (!pause(piece / route.bytesPerSecond)) return false;
-                }
-                return sink.write(body->data() + offset, piece);
-            });
+        auto provide = [this, body, toSend, route](size_t offset, httplib::DataSink& sink) {
+            if (offset == 0 && route.stallAfterHeadersSeconds > 0 && !pause(route.stallAfterHeadersSeconds))
+                return false;
+            if (offset >= toSend) {
+                if (route.cutHalfway) return false;  // close with the rest of the body missing
+                sink.done();
+                return true;
+            }
+            size_t piece = toSend - offset;
+            if (route.bytesPerSecond > 0) {
+                piece = std::min(piece, std::max<size_t>(1, static_cast<size_t>(route.bytesPerSecond / 20)));
+                if (!pause(piece / route.bytesPerSecond)) return false;
+            }
+            return sink.write(body->data() + offset, piece);
+        };
+        if (route.chunked) {
+            response.set_chunked_content_provider(
+                route.contentType.c_str(),
+                [provide](size_t offset, httplib::DataSink& sink) { return provide(offset, sink); });
+        } else {
+            response.set_content_provider(
+                body->size(), route.contentType.c_str(),
+                [provide](size_t offset, size_t, httplib::DataSink& sink) { return provide(offset, sink); });
+        }
     }
 
     // Waits, but returns false at once when the server is being stopped.

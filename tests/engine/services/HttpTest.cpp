@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "LocalHttpServer.h"
+#include "ServiceTestSupport.h"
+#include "engine/Http.h"
+
+namespace bc {
+namespace {
+
+using test::LocalHttpServer;
+using test::Route;
+
+struct Fetch {
+    MainThreadQueue queue;
+    std::unique_ptr<HttpClient> client;
+    std::optional<HttpResponse> response;
+    std::thread::id callbackThread;
+    HttpClient* callbackClient = nullptr;
+
+    explicit Fetch(HttpSettings settings = {}) : client(createCurlHttpClient(queue, settings)) {}
+
+    HttpResponse get(const std::string& url, double waitSeconds = 10) {
+        response.reset();
+        client->send({url, "Get Response", [this](HttpClient& c, const HttpResponse& r) {
+                          response = r;
+                          callbackThread = std::this_thread::get_id();
+                          callbackClient = &c;
+                      }});
+        EXPECT_TRUE(test::drainUntil(
+            queue, [this] { return response.has_value(); }, waitSeconds));
+        return response.value_or(HttpResponse{});
+    }
+};
+
+std::string bodyOf(const HttpResponse& r) {
+    return {r.body.begin(), r.body.end()};
+}
+
+TEST(Http, GetDeliversTheBodyOnTheDrainingThread) {
+    LocalHttpServer server;
+    std::string body = "<name>A</name>";
+    body += '\0';
+    body += "after zero";
+    server.route("/mobileGameAd.xml", {.body = body});
+    Fetch fetch;
+    fetch.client->send(
+        {server.url("/mobileGameAd.xml"), "Get Response", [&](HttpClient& c, const HttpResponse& r) {
+             fetch.response = r;
+             fetch.callbackThread = std::this_thread::get_id();
+             fetch.callbackClient = &c;
+         }});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(fetch.response) << "delivered without a drain";
+    ASSERT_TRUE(test::drainUntil(fetch.queue, [&] { return fetch.response.has_value(); }));
+    const HttpResponse& r = *fetch.response;
+    EXPECT_TRUE(r.succeeded) << r.error;
+    EXPECT_EQ(r.statusCode, 200);
+    EXPECT_EQ(bodyOf(r), body);  // bytes exactly, the zero byte included
+    EXPECT_EQ(r.tag, "Get Response");
+    EXPECT_EQ(fetch.callbackThread, std::this_thread::get_id());
+    EXPECT_EQ(fetch.callbackClient, fetch.client.get());
+}
+
+TEST(Http, FailuresAreReportedAsFailures) {
+    LocalHttpServer server;
+    server.route("/error", {.body = "oops", .status = 500});
+    server.route("/stall", {.body = "late", .stallAfterHeadersSeconds = 5});
+    server.route("/cut", {.body = std::string(100000, 'c'), .cutHalfway = true});
+    server.route("/big", {.body = std::string((1 << 20) + 1, 'b')});
+    server.route("/big-chunked", {.body = std::string((1 << 20) + 1, 'b'), .chunked = true});
+    server.route("/limit", {.body = std::string(1 << 20, 'l')});
+    struct Case {
+        std::string name, url;
+        long status;
+    };
+    const std::vector<Case> cases = {
+        {"not found", server.url("/nothing"), 404},
+        {"server error", server.url("/error"), 500},
+        {"connection refused", LocalHttpServer::refusedUrl(), 0},
+        {"headers then stall past the time-out", server.url("/stall"), 200},
+        {"cut half-way", server.url("/cut"), 200},
+        {"over the size limit (announced)", server.url("/big"), 200},
+        {"over the size limit (not announced)", server.url("/big-chunked"), 200},
+        {"file address", "file:///etc/passwd", 0},
+        {"ftp address", "ftp://127.0.0.1/", 0},
+        {"empty address", "", 0},
+        {"no host", "http:///path", 0},
+    };
+    HttpSettings settings;
+    settings.totalTimeoutSeconds = 1.0;
+    Fetch fetch(settings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = fetch.get(c.url);
+        EXPECT_FALSE(r.succeeded);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_TRUE(r.body.empty());
+        if (c.name.find("size limit") == std::string::npos) {
+            EXPECT_EQ(r.statusCode, c.status);
+        }
+    }
+    auto atLimit = fetch.get(server.url("/limit"));
+    EXPECT_TRUE(atLimit.succeeded) << "a body of exactly the limit is allowed: " << atLimit.error;
+}
+
+TEST(Http, TimeOutSettingsApplyToTransfersStartedAfterwards) {
+    LocalHttpServer server;
+    server.route("/stall", {.body = "late", .stallAfterHeadersSeconds = 1.5});
+    Fetch fetch;
+    fetch.client->setConnectTimeout(4);
+    EXPECT_EQ(fetch.client->connectTimeout(), 4);
+    fetch.client->setTotalTimeout(0.3);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(fetch.get(server.url("/stall")).succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+    fetch.client->setTotalTimeout(5);
+    EXPECT_TRUE(fetch.get(server.url("/stall")).succeeded);
+}
+
+TEST(Http, NoCallbackRunsAfterTheClientIsDestroyed) {
+    LocalHttpServer server;
+    server.route("/fast", {.body = "x"});
+    server.route("/stall", {.body = "late", .stallAfterHeadersSeconds = 30});
+    MainThreadQueue queue;
+    int calls = 0;
+    auto client = createCurlHttpClient(queue);
+    client->send({server.url("/fast"), "", [&](HttpClient&, const HttpResponse&) { ++calls; }});
+    client->send({server.url("/stall"), "", [&](HttpClient&, const HttpResponse&) { ++calls; }});
+    // Let the fast answer reach the queue, undrained, while the other transfer hangs.
+    for (int i = 0; i < 500 && server.hits("/stall") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "shutdown waited for the stall";
+    queue.drain();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(Http, SeveralRequestsAtOnceEachGetTheirOwnAnswer) {
+    LocalHttpServer server;
+    for (int i = 0; i < 6; ++i) server.route("/f" + std::to_string(i), {.body = "body" + std::to_string(i)});
+    MainThreadQueue queue;
+    auto client = createCurlHttpClient(queue);
+    std::map<std::string, std::string> answers;
+    for (int i = 0; i < 6; ++i)
+        client->send({server.url("/f" + std::to_string(i)), "t" + std::to_string(i),
+                      [&](HttpClient&, const HttpResponse& r) { answers[r.tag] = bodyOf(r); }});
+    ASSERT_TRUE(test::drainUntil(queue, [&] { return answers.size() == 6; }));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(answers["t" + std::to_string(i)], "body" + std::to_string(i));
+}
+
+TEST(Http, AddressCheck) {
+    EXPECT_TRUE(isHttpAddress("http://a"));
+    EXPECT_TRUE(isHttpAddress("HTTPS://a/b"));
+    for (const char* bad : {"", "http://", "https:///x", "file:///x", "httpx://a", " http://a", "mailto:a@b"})
+        EXPECT_FALSE(isHttpAddress(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace bc
