@@ -159,7 +159,9 @@ TEST_F(SceneReaderTest, ViewerCentresTheFileAndPlaysTheAnimation) {
     EXPECT_EQ(btn->position(), Vec2(480, 320));
     EXPECT_GT(btn->getChildByName("icon")->position().x, 0);
 
-    auto full = makeViewerScene("Full.csb")->getChildByName("full");
+    auto fullViewer = makeViewerScene("Full.csb");
+    Node* full = fullViewer->getChildByName("full");
+    ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->worldBoundingBox(), Rect(0, 0, 960, 640));  // exactly where the game lays it out
 }
 
