@@ -26,6 +26,10 @@ inline constexpr const char kTouchStateKey[] = "touchState";
 inline constexpr const char kSoundOnPicture[] = "soundOn.png";
 inline constexpr const char kSoundOffPicture[] = "soundOff.png";
 
+/// Names of the sound button's item and menu (for lookups by name).
+inline constexpr const char kSoundButtonName[] = "soundButton";
+inline constexpr const char kSoundMenuName[] = "soundMenu";
+
 /// Length of every scene switch (a fade through black).
 inline constexpr float kSceneFadeSeconds = 0.5f;
 

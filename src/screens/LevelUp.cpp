@@ -1,0 +1,145 @@
+#include "screens/LevelUp.h"
+
+#include "activities/garden/GamePlaySceneGardenCleaning.h"
+#include "activities/kitchen/GamePlaySceneCleaning.h"
+#include "activities/room/GamePlaySceneRoomCleaning.h"
+#include "activities/washing/GamePlaySceneWashingcloth.h"
+#include "common/HitTest.h"
+#include "common/Platform.h"
+#include "engine/Menu.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/SceneReader.h"
+#include "engine/Steps.h"
+#include "engine/Timeline.h"
+#include "screens/GamePlaySceneSelection.h"
+
+namespace {
+
+const char kLevelUpFile[] = "levelUpMenu.csb";
+
+bc::ParticleSystem* particlesNamed(bc::Node* root, const char* name) {
+    return root ? dynamic_cast<bc::ParticleSystem*>(root->getChildByName(name)) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<LevelUp> LevelUp::createLevelUp(bc::Menu* menu, bc::Layer* host, unsigned sceneNumber) {
+    return create(menu, host, sceneNumber);
+}
+
+std::shared_ptr<LevelUp> LevelUp::create(bc::Menu* menu, bc::Layer* host, unsigned sceneNumber) {
+    auto popup = std::make_shared<LevelUp>();
+    return popup->init(menu, host, sceneNumber) ? popup : nullptr;
+}
+
+bool LevelUp::init(bc::Menu* menu, bc::Layer* host, unsigned sceneNumber) {
+    sceneNumber_ = sceneNumber;
+    host_ = host;
+
+    touchListener_ = bc::TouchListener::create();
+    touchListener_->swallowTouches = true;
+    touchListener_->onBegan = [this](const bc::Touch& touch) { return onTouchBegan(touch); };
+    gameDirector().events().addNodeListener(touchListener_, this);
+    touchEnabled_ = false;
+
+    auto root = bc::SceneReader::createNode(kLevelUpFile);
+    if (menu) {
+        menu->setEnabled(false);
+        menu->setVisible(false);
+    }
+    root->setPosition(480, 320);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setScale(1);
+    root->setGlobalZOrder(10);
+    root_ = root.get();
+    addChild(root, 15);
+
+    timeline_ = bc::SceneReader::createTimeline(kLevelUpFile);
+    timeline_->runOn(root_);
+
+    home_ = root_->getChildByName("home");
+    replay_ = root_->getChildByName("replay");
+    next_ = root_->getChildByName("next");
+    bc::Node* popup = root_->getChildByName("popup");
+    popupText_ = popup ? popup->getChildByName("Text") : nullptr;
+    hearts_ = {particlesNamed(root_, "heart0"), particlesNamed(root_, "heart1")};
+    star_ = particlesNamed(root_, "star");
+    for (bc::ParticleSystem* particles : {hearts_[0], hearts_[1], star_}) {
+        if (particles) particles->stopSystem();
+    }
+    return true;
+}
+
+void LevelUp::onEntryTransitionFinished() {
+    bc::Layer::onEntryTransitionFinished();
+}
+
+void LevelUp::showLevel() {
+    bc::runOn(this, bc::steps()
+                        .then([this] {
+                            playEffect("sounds/when-sparkles-drop.mp3");
+                            timeline_->play("ToyRewardGiven", false);
+                        })
+                        .wait(0.33)
+                        .then([this] {
+                            if (hearts_[0]) hearts_[0]->resetSystem();
+                        })
+                        .wait(0.15)
+                        .then([this] {
+                            if (hearts_[1]) hearts_[1]->resetSystem();
+                        })
+                        .wait(1.0)
+                        .then([this] {
+                            if (star_) star_->resetSystem();
+                            playEffect("sounds/congratulation.mp3");
+                            timeline_->play("TextAni", true);
+                            touchEnabled_ = true;
+                        }));
+}
+
+void LevelUp::returncapture() {
+    if (popupText_) popupText_->setVisible(false);
+    bc::Node* popup = root_ ? root_->getChildByName("popup") : nullptr;
+    if (bc::Node* lastText = popup ? popup->getChildByName("Text1") : nullptr) lastText->setVisible(true);
+    if (next_) next_->setVisible(false);
+}
+
+void LevelUp::runSceneNumber(unsigned sceneNumber) {
+    switch (sceneNumber) {
+        case kRoomScene:
+            runScene(GamePlaySceneRoomCleaning::createScene());
+            break;
+        case kKitchenScene:
+            runScene(GamePlaySceneCleaning::createScene());
+            break;
+        case kWashingScene:
+            runScene(GamePlaySceneWashingcloth::createScene());
+            break;
+        case kGardenScene:
+            runScene(GamePlaySceneGardenCleaning::createScene());
+            break;
+        default:
+            break;
+    }
+}
+
+bool LevelUp::onTouchBegan(const bc::Touch& touch) {
+    if (!touchEnabled_) return false;
+    const bc::Vec2 at = touch.location;
+    playEffect("sounds/selection.mp3");
+
+    if (hitsBox(home_, at)) {
+        gameDirector().events().removeAllEventListeners();
+        runScene(GamePlaySceneSelection::createScene());
+    } else if (isActivity(sceneNumber_) && hitsBox(replay_, at)) {
+        gameDirector().events().removeAllEventListeners();
+        runSceneNumber(sceneNumber_);
+    } else if (next_ && next_->isVisible() && isActivity(sceneNumber_ + 1) && hitsBox(next_, at)) {
+        // Without a next activity the tap must not strip the listeners: the screen would stay dead.
+        gameDirector().events().removeAllEventListeners();
+        runSceneNumber(sceneNumber_ + 1);
+    }
+    // Never claimed: the activity below gets the touch as well.
+    return false;
+}
