@@ -38,9 +38,9 @@ struct Traced : Scene {
 };
 
 TEST(SceneSwitch, FadeHookOrderAndLength) {
+    Log log;  // outlives the director, whose teardown runs the running scene's exit hook
     Director d;
     d.setAnimationInterval(1.0 / 30);
-    Log log;
     d.runWithScene(std::make_shared<Traced>(&log, "A", &d));
     d.tick();
     auto b = std::make_shared<Traced>(&log, "B", &d);
@@ -54,8 +54,8 @@ TEST(SceneSwitch, FadeHookOrderAndLength) {
 }
 
 TEST(SceneSwitch, InstantReplaceExitsTheOldSceneBeforeTheNewEnters) {
-    Director d;
     Log log;
+    Director d;
     d.runWithScene(std::make_shared<Traced>(&log, "A", &d));
     d.replaceScene(std::make_shared<Traced>(&log, "B", &d), 0);
     d.tick();
