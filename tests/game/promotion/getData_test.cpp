@@ -16,6 +16,10 @@ struct SearchCase {
     Values expected;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class GetDataTable : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(GetDataTable, FindsTheValuesInDocumentOrder) {
