@@ -29,10 +29,13 @@ void FrameAnimation::start(Node* target) {
 
 void FrameAnimation::update(double progress) {
     auto* sprite = dynamic_cast<Sprite*>(target());
-    if (!sprite || frames_.empty()) return;
+    // Progress 0 belongs to the time before the first picture (a repeat restarting at the end of a
+    // pass must not hide that pass's last picture).
+    if (!sprite || frames_.empty() || progress <= 0) return;
     const int count = int(frames_.size());
-    // Frame i covers [i, i+1) delays; the very end shows the last frame.
-    const int index = std::clamp(int(std::floor(progress * count + 1e-9)), 0, count - 1);
+    // Frame i covers the delays (i, i+1]: an action first steps a whole frame after it starts, so the
+    // first picture still gets its full delay on screen, and the end shows the last picture.
+    const int index = std::clamp(int(std::ceil(progress * count - 1e-9)) - 1, 0, count - 1);
     if (index == shown_) return;
     shown_ = index;
     auto texture = TextureCache::of(sprite->director()).load(frames_[size_t(index)]);
