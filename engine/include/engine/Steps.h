@@ -25,7 +25,7 @@ class Steps {
     Steps& then(std::function<void()> fn);
     /// Runs `action` to its end before the next step.
     Steps& run(TimedPtr action);
-    /// The whole chain as one sequence.
+    /// The whole chain as one sequence (its parts are shared: build a chain once, run it once).
     TimedPtr build() const;
     /// Total length in seconds.
     double duration() const;
