@@ -131,6 +131,12 @@ class LocalHttpServer {
             }
         }
         response.status = route.status;
+        if (route.body.empty() && !route.chunked) {
+            // An empty body has no content to hold back, so the stall comes before the answer.
+            if (route.stallAfterHeadersSeconds > 0) pause(route.stallAfterHeadersSeconds);
+            response.set_content("", route.contentType.c_str());
+            return;
+        }
         if (route.stallAfterHeadersSeconds <= 0 && !route.cutHalfway && route.bytesPerSecond <= 0 &&
             !route.chunked) {
             response.set_content(route.body, route.contentType.c_str());
