@@ -1,0 +1,167 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <thread>
+
+#include "ServiceTestSupport.h"
+#include "TempDir.h"
+#include "engine/Audio.h"
+
+extern char** environ;
+
+namespace bc {
+namespace {
+
+using test::TempDir;
+
+// A mono 16-bit WAV of a sine tone.
+std::string sineWav(double seconds, double hertz = 440, int rate = 22050) {
+    auto frames = static_cast<uint32_t>(seconds * rate);
+    std::string data;
+    for (uint32_t i = 0; i < frames; ++i) {
+        auto sample = static_cast<int16_t>(8000 * std::sin(2 * M_PI * hertz * i / rate));
+        data.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+    return "RIFF" + u32(36 + data.size()) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
+           u32(rate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) + data;
+}
+
+bool run(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// sounds/: tone.wav, tone.mp3 (made with sox), broken.wav; the resolver looks in sounds/ only.
+struct SoundFolder {
+    TempDir dir;
+    bool haveMp3 = false;
+    SoundFolder() {
+        test::writeWhole(dir / "tone.wav", sineWav(2.0));
+        test::writeWhole(dir / "broken.wav", "RIFF\x10\0\0\0WAVEjunkjunkjunk");
+        haveMp3 = run({"sox", "-q", dir / "tone.wav", dir / "tone.mp3"});
+    }
+    PathResolver resolver() const {
+        return [this](const std::string& name) {
+            std::string path = dir / name;
+            return std::filesystem::is_regular_file(path) ? path : std::string();
+        };
+    }
+};
+
+class MixerAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        LogConfig::clearLines();
+        audio = createMixerAudio(sounds.resolver());
+        ASSERT_EQ(test::logLinesContaining("audio:"), 0) << "the dummy device did not open";
+    }
+    SoundFolder sounds;
+    std::unique_ptr<AudioEngine> audio;
+};
+
+TEST_F(MixerAudioTest, PlaysWavAndMp3EffectsAndMusic) {
+    if (!sounds.haveMp3) GTEST_SKIP() << "sox cannot write MP3 here";
+    unsigned a = audio->playEffect("tone.wav");
+    unsigned b = audio->playEffect("tone.mp3", false, 1.0f, -1.0f, 0.5f);
+    unsigned c = audio->playEffect("tone.wav", false, 1.5f, 1.0f, 1.0f);  // resampled copy
+    unsigned d = audio->playEffect("tone.mp3", false, 0.5f, 0.0f, 1.0f);
+    for (unsigned id : {a, b, c, d}) EXPECT_NE(id, kNoEffect);
+    EXPECT_EQ(std::set<unsigned>({a, b, c, d}).size(), 4u) << "ids repeat";
+    audio->playBackgroundMusic("tone.mp3");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio->playBackgroundMusic("tone.wav");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(test::logLinesContaining("audio:"), 0);
+    EXPECT_TRUE(LogConfig::lines().empty());
+}
+
+TEST_F(MixerAudioTest, VolumeChangeKeepsTheTrackWhereItIs) {
+    audio->playBackgroundMusic("tone.wav");
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    double before = Mix_GetMusicPosition(nullptr);
+    audio->setBackgroundMusicVolume(0.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    audio->setBackgroundMusicVolume(2.0f);
+    EXPECT_EQ(audio->backgroundMusicVolume(), 1.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), before) << "the track restarted";
+    EXPECT_GT(before, 0.1);
+    // Playing again starts from the beginning.
+    audio->playBackgroundMusic("tone.wav");
+    EXPECT_LT(Mix_GetMusicPosition(nullptr), before);
+}
+
+TEST_F(MixerAudioTest, StopAllEffectsStopsLoopingOnesToo) {
+    audio->playEffect("tone.wav", true);
+    audio->playEffect("tone.wav", false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio->stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    unsigned id = audio->playEffect("tone.wav", true);
+    audio->stopEffect(id);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(MixerAudioTest, MissingOrBrokenFilesLogOnceAndPlayNothing) {
+    const std::vector<std::string> names = {"missing.mp3", "broken.wav"};
+    for (const auto& name : names) {
+        LogConfig::clearLines();
+        EXPECT_EQ(audio->playEffect(name), kNoEffect) << name;
+        EXPECT_EQ(LogConfig::lines().size(), 1u) << name;
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        LogConfig::clearLines();
+        audio->playBackgroundMusic(name);
+        EXPECT_EQ(LogConfig::lines().size(), 1u) << name;
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
+}
+
+TEST(RecordingAudio, RecordsEveryCallWithTheClock) {
+    SoundFolder sounds;
+    double now = 0;
+    RecordingAudio audio(sounds.resolver(), [&] { return now; });
+    LogConfig::clearLines();
+    now = 1.0;
+    audio.playBackgroundMusic("tone.wav");
+    now = 2.0;
+    audio.setBackgroundMusicVolume(-3);
+    unsigned id = audio.playEffect("tone.wav", true, 1.2f, 0.5f, 0.7f);
+    EXPECT_EQ(audio.playEffect("missing.mp3"), kNoEffect);
+    audio.stopAllEffects();
+    ASSERT_EQ(audio.calls().size(), 5u);
+    const auto& c = audio.calls();
+    EXPECT_EQ(c[0].what, "music");
+    EXPECT_EQ(c[0].time, 1.0);
+    EXPECT_TRUE(c[0].loop);
+    EXPECT_EQ(c[1].what, "volume");
+    EXPECT_EQ(c[1].volume, 0.0f);
+    EXPECT_EQ(c[2].id, id);
+    EXPECT_NE(id, kNoEffect);
+    EXPECT_EQ(c[2].pitch, 1.2f);
+    EXPECT_TRUE(c[2].loop);
+    EXPECT_FALSE(c[3].found);
+    EXPECT_EQ(c[4].what, "stopEffects");
+    EXPECT_EQ(audio.currentMusic(), "tone.wav");
+    EXPECT_EQ(test::logLinesContaining("missing.mp3"), 1);
+}
+
+}  // namespace
+}  // namespace bc
