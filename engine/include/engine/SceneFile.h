@@ -66,7 +66,9 @@ struct TrackDesc {
     /// The value at `frame`, or none before the first key. Between keys numeric properties follow the
     /// earlier key's ease; visible and picture hold the earlier key. After the last key it holds.
     std::optional<TrackValue> sample(int frame) const;
+    /// Frame of the first key.
     int firstFrame() const { return keys.front().frame; }
+    /// Frame of the last key.
     int lastFrame() const { return keys.back().frame; }
 };
 

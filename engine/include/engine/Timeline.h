@@ -38,6 +38,8 @@ class Timeline : public std::enable_shared_from_this<Timeline> {
     Timeline& operator=(const Timeline&) = delete;
 
     /// Runs this timeline on `node` (an action of the node drives it); detaches from an earlier node.
+    /// Once that action is stopped (the node's stopAllActions, removal) the timeline is inert until
+    /// runOn is called again.
     void runOn(Node* node);
     /// The node the timeline runs on, or null when it has none or the node is gone.
     Node* node() const;
