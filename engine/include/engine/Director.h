@@ -4,7 +4,7 @@
 // Not a process singleton: several directors may exist one after another (or side by side in a test);
 // Director::current() is the one most recently made current (construction, tick, or makeCurrent()).
 //
-// One tick, in order: advance the clock; start a pending scene change; step every running node's
+// One tick, in order: start a pending scene change; advance the clock; step every running node's
 // actions; call scheduled updates; advance the fade; visit the scene into the draw list; run the
 // frame-end hooks; release nodes removed during the frame.
 #pragma once

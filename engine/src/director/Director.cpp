@@ -143,9 +143,11 @@ void Director::setAnimationInterval(double seconds) {
 void Director::tick() {
     if (paused_) return;
     makeCurrent();
+    // The scene change comes before the clock moves: a scene entered now sees the time its first
+    // frame starts from, and its actions then step through that frame like any others.
+    beginPendingChange();
     ++frames_;
     time_ += interval_;
-    beginPendingChange();
     stepNodes(interval_);
     if (outgoing_) {
         fadeElapsed_ += interval_;

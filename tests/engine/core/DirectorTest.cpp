@@ -47,8 +47,8 @@ TEST(SceneSwitch, FadeHookOrderAndLength) {
     d.replaceScene(b, 0.5);
     EXPECT_EQ(d.runningScene()->typeName(), std::string("Scene"));
     for (int i = 0; i < 20; ++i) d.tick();
-    // The fade starts at the next tick (frame 2) and takes 15 frames: it ends on frame 16.
-    EXPECT_EQ(log, (Log{"A.enter@0", "A.finished@0", "B.enter@2", "A.exit@16", "B.finished@16"}));
+    // The fade starts with the next tick (before frame 2 is counted) and lasts 15 frames: 2 to 16.
+    EXPECT_EQ(log, (Log{"A.enter@0", "A.finished@0", "B.enter@1", "A.exit@16", "B.finished@16"}));
     EXPECT_EQ(d.runningScene(), b.get());
     EXPECT_FALSE(d.isInTransition());
 }
@@ -59,7 +59,7 @@ TEST(SceneSwitch, InstantReplaceExitsTheOldSceneBeforeTheNewEnters) {
     d.runWithScene(std::make_shared<Traced>(&log, "A", &d));
     d.replaceScene(std::make_shared<Traced>(&log, "B", &d), 0);
     d.tick();
-    EXPECT_EQ(log, (Log{"A.enter@0", "A.finished@0", "A.exit@1", "B.enter@1", "B.finished@1"}));
+    EXPECT_EQ(log, (Log{"A.enter@0", "A.finished@0", "A.exit@0", "B.enter@0", "B.finished@0"}));
 }
 
 TEST(SceneSwitch, FadeDrawsOldThenNewUnderABlackVeil) {
