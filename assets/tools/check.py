@@ -1,0 +1,405 @@
+#!/usr/bin/env python3
+"""Checks a built runtime asset folder against assets/manifest.json.
+
+Sections: name resolution (the game's search paths), scene-file reading and timeline sampling, the
+per-file checks, the placement guarantees, the folder listing, and the determinism rebuild.
+
+What it verifies:
+- every file the manifest names resolves the way the game asks for it, with every listed child path
+  and animation;
+- every scene file is well formed: known node types and properties, tracks that reach a node, keys in
+  order and inside the timeline, pictures, particle files and embedded files that resolve;
+- every particle texture resolves; pictures are PNGs; sounds are untagged MP3 or WAV, long enough;
+- the placement guarantees the screens rely on (a panel off screen at rest, a button whose position no
+  track moves, a hit area that is not empty);
+- no file in the folder is unreachable from the manifest, and assets.sha256 matches the folder;
+- with --rebuild, a fresh build into a scratch folder gives the same bytes.
+"""
+
+import argparse
+import hashlib
+import json
+import struct
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+TOOLS = Path(__file__).resolve().parent
+NODE_TYPES = {"node", "sprite", "particle", "file"}
+PROPERTIES = {"position", "scale", "rotation", "opacity", "visible", "color", "picture"}
+EASES = {"linear", "sineIn", "sineOut", "sineInOut", "quadIn", "quadOut", "quadInOut", "cubicIn", "cubicOut",
+         "cubicInOut", "backIn", "backOut", "backInOut", "bounceOut", "elasticOut", "constant"}
+LISTING = "assets.sha256"
+
+
+class Checker:
+    def __init__(self, root, manifest):
+        self.root = Path(root)
+        self.manifest = manifest
+        self.search = [""] + manifest.get("searchPaths", [])
+        self.errors = []
+        self.reached = set()
+        self.docs = {}
+
+    def error(self, where, text):
+        self.errors.append(f"{where}: {text}")
+
+    # --- names -------------------------------------------------------------------------------------
+    def resolve(self, name):
+        """Root-relative path of `name` as the game finds it (root first, then each search path), or None."""
+        for prefix in self.search:
+            rel = f"{prefix}/{name}" if prefix else name
+            if (self.root / rel).is_file():
+                return rel
+        return None
+
+    def need(self, where, name):
+        rel = self.resolve(name)
+        if rel is None:
+            self.error(where, f'"{name}" does not resolve')
+        else:
+            self.reached.add(rel)
+        return rel
+
+    # --- scene files -------------------------------------------------------------------------------
+    def scene(self, rel):
+        if rel not in self.docs:
+            try:
+                self.docs[rel] = json.loads((self.root / rel).read_text(encoding="utf-8"))
+            except (OSError, ValueError) as e:
+                self.error(rel, f"not a readable scene file ({e})")
+                self.docs[rel] = None
+        return self.docs[rel]
+
+    def children(self, node, seen=()):
+        """A node's children, with an embedded file's root children in front of the node's own."""
+        kids = list(node.get("children", []))
+        if node.get("type") == "file":
+            rel = self.resolve(node.get("file", ""))
+            if rel and rel not in seen:
+                doc = self.scene(rel)
+                if doc:
+                    kids = list(doc["root"].get("children", [])) + kids
+        return kids
+
+    def find(self, root, path):
+        node = root
+        for part in [p for p in path.split("/") if p]:
+            node = next((c for c in self.children(node) if c.get("name") == part), None)
+            if node is None:
+                return None
+        return node
+
+    def check_node(self, rel, node, path):
+        where = f"{rel} {path or '(root)'}"
+        kind = node.get("type", "node")
+        if kind not in NODE_TYPES:
+            self.error(where, f'unknown node type "{kind}"')
+        if kind == "sprite":
+            self.need(where, node.get("picture", ""))
+        elif kind == "particle":
+            p = self.need(where, node.get("file", ""))
+            if p:
+                self.check_particle(p)
+        elif kind == "file":
+            p = self.need(where, node.get("file", ""))
+            if p and p != rel:
+                self.check_scene(p)
+        names = [c.get("name") for c in node.get("children", [])]
+        for c in node.get("children", []):
+            self.check_node(rel, c, f"{path}/{c.get('name', '')}".lstrip("/"))
+        dupes = sorted({n for n in names if n and names.count(n) > 1})
+        if dupes:
+            self.error(where, "children with the same name: " + ", ".join(dupes))
+
+    def check_scene(self, rel):
+        if ("scene", rel) in self.reached:
+            return
+        self.reached.add(("scene", rel))
+        doc = self.scene(rel)
+        if not doc or "root" not in doc:
+            if doc is not None:
+                self.error(rel, "no root node")
+            return
+        self.check_node(rel, doc["root"], "")
+        tl = doc.get("timeline")
+        if not tl:
+            return
+        duration = tl.get("duration", 0)
+        for name, (start, end) in tl.get("animations", {}).items():
+            if not 0 <= start <= end <= duration:
+                self.error(rel, f'animation "{name}" [{start}, {end}] is outside 0..{duration}')
+        for t in tl.get("tracks", []):
+            where = f"{rel} track {t.get('node')!r} {t.get('property')}"
+            if self.find(doc["root"], t.get("node", "")) is None:
+                self.error(where, "reaches no node")
+            if t.get("property") not in PROPERTIES:
+                self.error(where, "unknown property")
+            frames = [k["frame"] for k in t.get("keys", [])]
+            if not frames or frames != sorted(set(frames)) or frames[0] < 0 or frames[-1] > duration:
+                self.error(where, f"keys must be sorted, distinct and inside 0..{duration}: {frames}")
+            for k in t.get("keys", []):
+                if k.get("ease", "linear") not in EASES:
+                    self.error(where, f'unknown ease "{k.get("ease")}"')
+                if t.get("property") == "picture":
+                    self.need(where, k.get("value", ""))
+
+    def check_particle(self, rel):
+        if ("particle", rel) in self.reached:
+            return
+        self.reached.add(("particle", rel))
+        try:
+            doc = json.loads((self.root / rel).read_text(encoding="utf-8"))
+        except (OSError, ValueError) as e:
+            self.error(rel, f"not a readable particle file ({e})")
+            return
+        if "texture" in doc:
+            self.need(rel, doc["texture"])
+
+    # --- timeline sampling -------------------------------------------------------------------------
+    @staticmethod
+    def sample(doc, path, prop, frame, static):
+        """The value a timeline gives `path`.`prop` at `frame` (held after the last key), or `static`."""
+        for t in doc.get("timeline", {}).get("tracks", []):
+            if t["node"] == path and t["property"] == prop:
+                keys = t["keys"]
+                before = [k for k in keys if k["frame"] <= frame]
+                if not before:
+                    return static
+                k0 = before[-1]
+                after = [k for k in keys if k["frame"] > frame]
+                if not after or k0.get("ease") == "constant" or prop in ("visible", "picture"):
+                    return k0["value"]
+                k1 = after[0]
+                u = (frame - k0["frame"]) / (k1["frame"] - k0["frame"])
+                a, b = k0["value"], k1["value"]
+                if isinstance(a, list):
+                    return [x + (y - x) * u for x, y in zip(a, b)]
+                return a + (b - a) * u
+        return static
+
+    def frame_of(self, doc, at):
+        if isinstance(at, int):
+            return at
+        anims = doc.get("timeline", {}).get("animations", {})
+        return anims[at][1] if at in anims else None
+
+    # --- guarantees --------------------------------------------------------------------------------
+    def check_guarantees(self, rel, doc, rules):
+        root = doc["root"]
+        for rule in rules.get("offscreen", []):
+            node = self.find(root, rule["node"])
+            if node is None:
+                continue  # reported as a missing child
+            for at in rule["at"]:
+                f = self.frame_of(doc, at)
+                if f is None:
+                    self.error(rel, f'offscreen rule names no animation "{at}"')
+                    continue
+                x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
+                gap = max(-x, x - 960, -y, y - 640)
+                if gap < rule["clearance"]:
+                    self.error(rel, f'"{rule["node"]}" at ({x:.0f}, {y:.0f}) in frame {f} ({at}) is within '
+                                    f'{rule["clearance"]} of the screen; touches could reach it')
+        for rule in rules.get("onscreen", []):
+            node = self.find(root, rule["node"])
+            if node is None:
+                continue
+            for at in rule["at"]:
+                f = self.frame_of(doc, at)
+                x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
+                if not (0 <= x <= 960 and 0 <= y <= 640):
+                    self.error(rel, f'"{rule["node"]}" is off screen at ({x:.0f}, {y:.0f}) in frame {f} ({at})')
+        for rule in rules.get("unkeyed", []):
+            for t in doc.get("timeline", {}).get("tracks", []):
+                if t["node"] == rule["node"] and t["property"] == rule["property"]:
+                    self.error(rel, f'a track keys {rule["property"]} of "{rule["node"]}", which the code sets itself')
+        for rule in rules.get("hidden", []):
+            node = self.find(root, rule["node"])
+            if node is None:
+                continue
+            for at in rule["at"]:
+                f = self.frame_of(doc, at)
+                shown = self.sample(doc, rule["node"], "visible", f, node.get("visible", True))
+                alpha = self.sample(doc, rule["node"], "opacity", f, node.get("opacity", 255))
+                if shown and alpha > 0:
+                    self.error(rel, f'"{rule["node"]}" is visible in frame {f} ({at})')
+        for rule in rules.get("hitArea", []):
+            # A plain name is checked as the file leaves it; {"node", "at"} once a timeline has run.
+            path, at = (rule, None) if isinstance(rule, str) else (rule["node"], rule["at"])
+            node = self.find(root, path)
+            if node is None:
+                continue
+            w, h = self.content_size(node)
+            sx, sy = self.scale_of(node)
+            if at is not None:
+                sx, sy = self.sample(doc, path, "scale", self.frame_of(doc, at), [sx, sy])
+            if w * abs(sx) < 40 or h * abs(sy) < 40:
+                self.error(rel, f'"{path}" has a hit area of {w * sx:.0f} x {h * sy:.0f}; a finger needs more')
+
+    def content_size(self, node):
+        if "size" in node:
+            return node["size"]
+        if node.get("type") == "sprite":
+            rel = self.resolve(node.get("picture", ""))
+            if rel:
+                return png_size(self.root / rel) or (0, 0)
+        if node.get("type") == "file":
+            rel = self.resolve(node.get("file", ""))
+            doc = self.scene(rel) if rel else None
+            if doc:
+                return doc["root"].get("size", [0, 0])
+        return (0, 0)
+
+    @staticmethod
+    def scale_of(node):
+        s = node.get("scale", 1)
+        return (s, s) if not isinstance(s, list) else s
+
+    # --- media -------------------------------------------------------------------------------------
+    def check_media(self, rel, spec):
+        path = self.root / rel
+        data = path.read_bytes()
+        if rel.endswith(".png"):
+            if png_size(path) is None:
+                self.error(rel, "not a PNG picture")
+            elif b"tIME" in data[:64] or b"tEXt" in data:
+                self.error(rel, "carries a timestamp or text chunk (the build must not depend on the date)")
+        elif rel.endswith(".mp3"):
+            seconds = mp3_seconds(data)
+            if seconds is None:
+                self.error(rel, "not an untagged MP3 stream")
+            elif seconds < spec.get("minSeconds", 0.05):
+                self.error(rel, f"lasts {seconds:.2f} s, less than {spec.get('minSeconds', 0.05)} s")
+            elif "maxSeconds" in spec and seconds > spec["maxSeconds"]:
+                self.error(rel, f"lasts {seconds:.2f} s, more than {spec['maxSeconds']} s")
+        elif rel.endswith(".wav") and data[:4] != b"RIFF":
+            self.error(rel, "not a WAV file")
+
+    # --- the whole folder --------------------------------------------------------------------------
+    def run(self):
+        for name, spec in expand(self.manifest["files"]).items():
+            rel = self.need("manifest", name)
+            if rel is None:
+                continue
+            if rel.endswith(".csb"):
+                self.check_scene(rel)
+                doc = self.scene(rel)
+                if not doc or "root" not in doc:
+                    continue
+                for child in spec.get("children", []):
+                    if self.find(doc["root"], child) is None:
+                        self.error(rel, f'no child "{child}"')
+                anims = doc.get("timeline", {}).get("animations", {})
+                for a in spec.get("animations", []):
+                    if a not in anims:
+                        self.error(rel, f'no animation "{a}"')
+                self.check_guarantees(rel, doc, spec)
+            elif rel.endswith(".plist"):
+                self.check_particle(rel)
+            else:
+                self.check_media(rel, spec)
+        files = {p.relative_to(self.root).as_posix() for p in self.root.rglob("*") if p.is_file()}
+        for rel in sorted(files - {r for r in self.reached if isinstance(r, str)} - {LISTING}):
+            self.error(rel, "no manifest entry or scene file uses it")
+        for rel in sorted(r for r in self.reached if isinstance(r, str) and r.endswith(".png")):
+            if png_size(self.root / rel) is None:
+                self.error(rel, "not a PNG picture")
+        self.check_listing(files)
+        return self.errors
+
+    def check_listing(self, files):
+        listing = self.root / LISTING
+        if not listing.is_file():
+            self.error(LISTING, "missing")
+            return
+        listed = {}
+        for line in listing.read_text().splitlines():
+            sha, rel = line.split("  ", 1)
+            listed[rel] = sha
+        if set(listed) != files - {LISTING}:
+            self.error(LISTING, "does not list exactly the files in the folder")
+        for rel, sha in listed.items():
+            p = self.root / rel
+            if p.is_file() and hashlib.sha256(p.read_bytes()).hexdigest() != sha:
+                self.error(rel, "differs from the hash the build recorded")
+
+
+def expand(files):
+    """Manifest names with a "%d" stand for a numbered run: {"range": [first, last]}."""
+    out = {}
+    for name, spec in files.items():
+        if "%d" in name:
+            first, last = spec["range"]
+            for n in range(first, last + 1):
+                out[name % n] = {k: v for k, v in spec.items() if k != "range"}
+        else:
+            out[name] = spec
+    return out
+
+
+def png_size(path):
+    try:
+        with open(path, "rb") as f:
+            head = f.read(24)
+    except OSError:
+        return None
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+MP3_KBPS = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320]
+
+
+def mp3_seconds(data):
+    """Length of an untagged MPEG-1 layer III stream, counted frame by frame; None if it is not one."""
+    i, seconds = 0, 0.0
+    while i + 4 <= len(data):
+        b1, b2 = data[i + 1], data[i + 2]
+        if data[i] != 0xFF or (b1 & 0xFE) != 0xFA:
+            return None
+        kbps_index, rate_index = b2 >> 4, (b2 >> 2) & 3
+        if kbps_index in (0, 15) or rate_index == 3:
+            return None
+        rate = (44100, 48000, 32000)[rate_index]
+        i += 144000 * MP3_KBPS[kbps_index] // rate + ((b2 >> 1) & 1)
+        seconds += 1152 / rate
+    return seconds if seconds and i == len(data) else None
+
+
+def rebuild_matches(root):
+    """Builds the sources again into a scratch folder and compares the listings."""
+    with tempfile.TemporaryDirectory(prefix="bc-assets-again-") as tmp:
+        done = subprocess.run([sys.executable, str(TOOLS / "build.py"), "--out", tmp], capture_output=True, text=True)
+        if done.returncode != 0:
+            return [f"rebuild failed: {done.stderr.strip()}"]
+        a = (Path(root) / LISTING).read_text().splitlines()
+        b = (Path(tmp) / LISTING).read_text().splitlines()
+        diff = sorted(set(a) ^ set(b))
+        return [f"not reproducible: {line}" for line in diff]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("root", type=Path, help="the built runtime asset folder")
+    ap.add_argument("--manifest", type=Path, default=TOOLS.parent / "manifest.json")
+    ap.add_argument("--rebuild", action="store_true", help="also rebuild from the sources and compare bytes")
+    args = ap.parse_args()
+    manifest = json.loads(args.manifest.read_text(encoding="utf-8"))
+    errors = Checker(args.root, manifest).run()
+    if args.rebuild and not errors:
+        errors = rebuild_matches(args.root)
+    for e in errors:
+        print(e)
+    if errors:
+        print(f"{len(errors)} problem(s) in {args.root}", file=sys.stderr)
+        return 1
+    total = sum(p.stat().st_size for p in args.root.rglob("*") if p.is_file())
+    print(f"{args.root}: all good ({total / 1e6:.2f} MB)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
