@@ -16,6 +16,8 @@ namespace bc {
 namespace {
 
 Director* g_current = nullptr;
+// Directors alive, oldest first: when the current one goes, the newest survivor takes over.
+std::vector<Director*> g_live;
 
 /// Adds `node` and every running descendant, parents before children.
 void collectRunning(const std::shared_ptr<Node>& node, std::vector<std::shared_ptr<Node>>& out) {
@@ -29,10 +31,12 @@ void collectRunning(const std::shared_ptr<Node>& node, std::vector<std::shared_p
 // --- current director ---
 
 Director::Director() : events_(this) {
+    g_live.push_back(this);
     makeCurrent();
 }
 
 Director::~Director() {
+    Director* previous = g_current;
     makeCurrent();
     for (auto* scene : {&outgoing_, &running_}) {
         if (*scene && (*scene)->isRunning()) (*scene)->onExit();
@@ -42,7 +46,9 @@ Director::~Director() {
     outgoing_.reset();
     running_.reset();
     deferred_.clear();
-    if (g_current == this) g_current = nullptr;
+    std::erase(g_live, this);
+    bool previousAlive = std::find(g_live.begin(), g_live.end(), previous) != g_live.end();
+    g_current = previousAlive ? previous : (g_live.empty() ? nullptr : g_live.back());
 }
 
 Director* Director::current() {

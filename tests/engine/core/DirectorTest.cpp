@@ -207,8 +207,8 @@ TEST(Clock, CurrentFollowsTheDirectorBeingStepped) {
     first->tick();
     EXPECT_EQ(Director::current(), first.get());
     first.reset();
-    EXPECT_EQ(Director::current(), nullptr);
-    second.tick();
+    EXPECT_EQ(Director::current(), &second) << "the survivor takes over";
+    { Director third; }
     EXPECT_EQ(Director::current(), &second);
 }
 
