@@ -2,7 +2,8 @@
 // design-space mapping, and reaches the services.
 //
 // Not a process singleton: several directors may exist one after another (or side by side in a test);
-// Director::current() is the one most recently made current (construction, tick, or makeCurrent()).
+// Director::current() is the one most recently made current (construction, tick, or makeCurrent());
+// when that one is destroyed, the newest surviving director takes over.
 //
 // One tick, in order: start a pending scene change; advance the clock; step every running node's
 // actions; call scheduled updates; advance the fade; visit the scene into the draw list; run the
