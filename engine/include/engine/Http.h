@@ -37,7 +37,8 @@ struct HttpRequest {
     HttpCallback callback;  ///< may be empty
 };
 
-/// Limits applied to every request. Time-outs are read when a transfer starts.
+/// Limits applied to every request. A request starts at the next drain of the main-thread queue
+/// and takes the time-outs in force then, so a setting made right after send() applies to it.
 struct HttpSettings {
     double connectTimeoutSeconds = 10.0;
     double totalTimeoutSeconds = 30.0;
@@ -49,12 +50,13 @@ struct HttpSettings {
 class HttpClient {
   public:
     virtual ~HttpClient() = default;
-    /// Queues a GET request; returns at once. A non-http(s) address fails through the callback.
+    /// Queues a GET request (it starts at the next drain); returns at once. A non-http(s) address
+    /// fails through the callback.
     virtual void send(HttpRequest request) = 0;
-    /// Connect time-out for transfers that start from now on.
+    /// Connect time-out for requests not started yet (those sent this frame included).
     virtual void setConnectTimeout(double seconds) = 0;
     virtual double connectTimeout() const = 0;
-    /// Total time-out (connect, headers and body) for transfers that start from now on.
+    /// Total time-out (connect, headers and body) for requests not started yet.
     virtual void setTotalTimeout(double seconds) = 0;
     virtual double totalTimeout() const = 0;
 };

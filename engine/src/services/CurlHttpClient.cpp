@@ -1,4 +1,5 @@
-// The HTTP client: requests run on a small worker pool; each response is posted to the main thread
+// The HTTP client: requests start at the next drain of the main-thread queue and run on a small
+// worker pool; each response is posted to the main thread
 // together with a token that says whether the client still exists, so a late answer to a destroyed
 // client is dropped instead of reaching freed memory.
 #include <atomic>
@@ -29,7 +30,16 @@ class CurlHttpClient : public HttpClient {
     }
 
     void send(HttpRequest request) override {
-        pool_.post([this, request = std::move(request)]() mutable { perform(std::move(request)); });
+        // The transfer starts at the next drain, not now, so that settings made right after the
+        // hand-over in the same frame (the game sets its connect time-out that way) apply to it,
+        // always, rather than depending on how fast a worker picks the request up.
+        queue_.post([this, alive = alive_, request = std::move(request)]() mutable {
+            if (!alive->load()) return;
+            TransferLimits limits{connectTimeout_.load(), totalTimeout_.load(), maxBody_};
+            pool_.post([this, limits, request = std::move(request)]() mutable {
+                perform(std::move(request), limits);
+            });
+        });
     }
 
     void setConnectTimeout(double seconds) override { connectTimeout_ = seconds; }
@@ -39,11 +49,10 @@ class CurlHttpClient : public HttpClient {
 
   private:
     // Runs on a worker thread.
-    void perform(HttpRequest request) {
+    void perform(HttpRequest request, const TransferLimits& limits) {
         HttpResponse response;
         response.tag = request.tag;
         response.url = request.url;
-        TransferLimits limits{connectTimeout_.load(), totalTimeout_.load(), maxBody_};
         std::vector<char> body;
         auto result = runTransfer(
             request.url, limits,

@@ -119,6 +119,14 @@ TEST(Http, TimeOutSettingsApplyToTransfersStartedAfterwards) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
     fetch.client->setTotalTimeout(5);
     EXPECT_TRUE(fetch.get(server.url("/stall")).succeeded);
+
+    // A setting made right after the hand-over, in the same frame, applies to that request.
+    fetch.response.reset();
+    fetch.client->send(
+        {server.url("/stall"), "", [&](HttpClient&, const HttpResponse& r) { fetch.response = r; }});
+    fetch.client->setTotalTimeout(0.3);
+    ASSERT_TRUE(test::drainUntil(fetch.queue, [&] { return fetch.response.has_value(); }));
+    EXPECT_FALSE(fetch.response->succeeded);
 }
 
 TEST(Http, NoCallbackRunsAfterTheClientIsDestroyed) {
@@ -130,6 +138,7 @@ TEST(Http, NoCallbackRunsAfterTheClientIsDestroyed) {
     auto client = createCurlHttpClient(queue);
     client->send({server.url("/fast"), "", [&](HttpClient&, const HttpResponse&) { ++calls; }});
     client->send({server.url("/stall"), "", [&](HttpClient&, const HttpResponse&) { ++calls; }});
+    queue.drain();  // starts both transfers
     // Let the fast answer reach the queue, undrained, while the other transfer hangs.
     for (int i = 0; i < 500 && server.hits("/stall") == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
