@@ -58,6 +58,12 @@ inline std::string storeLink(int i) {
 /// A harness whose feed client uses `server`, with the site folder behind every unrouted path.
 class PromotionTest : public testing::Test {
   protected:
+    static bc::Harness::Options harnessOptions() {
+        bc::Harness::Options options;
+        options.assetRoot = BC_TEST_DATA "/promotion/assets";
+        return options;
+    }
+
     PromotionTest() {
         Promotion::resetInstance();
         Promotion::setServer(server.url(""));
@@ -105,9 +111,20 @@ class PromotionTest : public testing::Test {
 
     bc::KeyValueStore& kv() { return h.store(); }
 
+    /// Serves both feeds (11 apps, the site's pictures) and lets the client fetch everything.
+    void downloadBothFeeds() {
+        server.route("/mobileGameAd.xml", {.body = bannerFeed()});
+        server.route("/mobileGameAd2.xml", {.body = moreAppsFeed(apps(11))});
+        Promotion::instance()->callForLinks();
+        ASSERT_TRUE(waitForCompletions(2));
+        Promotion::instance()->callforMoreApps();
+        ASSERT_TRUE(waitForCompletions(13));
+        settle(0.1);
+    }
+
     // The server outlives the harness: the engine's network workers stop before it does.
     bc::test::LocalHttpServer server;
-    bc::Harness h;
+    bc::Harness h{harnessOptions()};
 };
 
 }  // namespace promotest

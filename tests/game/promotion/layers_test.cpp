@@ -1,0 +1,207 @@
+// The more-apps layer and the big-banner layer over a host screen, driven by node names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "PromotionTestSupport.h"
+#include "engine/Audio.h"
+#include "engine/HostBridge.h"
+#include "engine/Layer.h"
+#include "engine/LinkOpener.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "promotion/BigBannerPromotion.h"
+#include "promotion/GamePlay.h"
+#include "promotion/exitMenu.h"
+
+namespace {
+
+using promotest::storeLink;
+
+constexpr const char kPlaceholder[] = "promotion/fixture/placeholder.png";
+constexpr const char kBannerPlaceholder[] = "promotion/fixture/banner-placeholder.png";
+
+class PromotionLayers : public promotest::PromotionTest {
+  protected:
+    /// Runs a host screen and lays `layer` over it at z-order 31, as the screens do.
+    template <class LayerType>
+    LayerType* open() {
+        auto scene = bc::Scene::create();
+        auto host = bc::Layer::create();
+        host->setName("host");
+        scene->addChild(host);
+        h.runScene(scene);
+        auto layer = LayerType::scene(1, 2);
+        LayerType* raw = layer.get();
+        host->addChild(layer, 31);
+        h.step(2);
+        return raw;
+    }
+    bc::Sprite* sprite(const std::string& name) { return dynamic_cast<bc::Sprite*>(h.find(name)); }
+    std::vector<std::string> hostCalls() {
+        std::vector<std::string> calls;
+        for (const bc::HostCall& c : h.host()->calls())
+            calls.push_back(c.methodName + " " + std::to_string(c.value));
+        return calls;
+    }
+    std::vector<bc::LinkCall> links() { return h.links()->calls(); }
+    // Shows a downloaded picture: a texture that was set as a texture, not by the scene file's name.
+    static bool showsDownload(const bc::Sprite* s) { return s && s->texture() && s->picture().empty(); }
+};
+
+// --- more apps ---
+
+TEST_F(PromotionLayers, MoreAppsWithoutPicturesAsksForTheFeedAndKeepsPlaceholders) {
+    server.route("/mobileGameAd2.xml", {.body = "", .status = 404});
+    GamePlay* panel = open<GamePlay>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(waitFor([&] { return server.hits("/mobileGameAd2.xml") == 1; }));
+
+    EXPECT_TRUE(kv().getBool("hidetestbaanner"));
+    EXPECT_EQ(hostCalls(), std::vector<std::string>{"hideAd 1"});
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(sprite("exitAd_" + std::to_string(i))->picture(), kPlaceholder) << i;
+    kv().setString("moregamelinkget3", storeLink(3));
+    ASSERT_TRUE(h.tapNode("exitAd_3"));
+    h.step(1);
+    EXPECT_TRUE(links().empty());
+    EXPECT_TRUE(h.misses().empty()) << h.misses().front();
+}
+
+TEST_F(PromotionLayers, MoreAppsWithPicturesShowsThemAndOpensTheirLinks) {
+    downloadBothFeeds();
+    // Slot 5's picture never arrived, slot 6's does not decode: both keep their placeholders.
+    std::filesystem::remove(h.dataDir() + "moregameName5.jpg");
+    std::ofstream(h.dataDir() + "moregameName6.jpg") << "not a picture";
+    kv().setString("moregamelinkget3", "");
+    kv().setString("moregamelinkget9", "");
+    const int feedRequests = server.hits("/mobileGameAd2.xml");
+
+    open<GamePlay>();
+    settle(0.2);
+    EXPECT_EQ(server.hits("/mobileGameAd2.xml"), feedRequests);
+    for (int i = 0; i < 11; ++i) {
+        bc::Sprite* slot = sprite("exitAd_" + std::to_string(i));
+        EXPECT_EQ(showsDownload(slot), i != 5 && i != 6) << i;
+        // The 200-point pictures fill the 150-point slots of the scene file.
+        EXPECT_EQ(slot->contentSize().width, 150) << i;
+        if (i != 5 && i != 6) {
+            EXPECT_EQ(slot->texture()->width(), 200) << i;
+        }
+    }
+    EXPECT_EQ(sprite("exitAd_5")->picture(), kPlaceholder);
+    EXPECT_EQ(sprite("exitAd_6")->picture(), kPlaceholder);
+
+    h.tapNode("exitAd_0");
+    h.tapNode("exitAd_3");  // empty link: handed over, refused by the opener
+    h.step(1);
+    ASSERT_EQ(links().size(), 2u);
+    EXPECT_EQ(links()[0].address, storeLink(0));
+    EXPECT_TRUE(links()[0].accepted);
+    EXPECT_EQ(links()[1].address, "");
+    EXPECT_FALSE(links()[1].accepted);
+
+    // Slot 9 is on the second page; its empty link is not handed over at all.
+    h.tapNode("nextbtn");
+    h.advance(0.5);
+    ASSERT_TRUE(h.find("exitAd_9")->isVisible());
+    ASSERT_FALSE(h.find("exitAd_0")->isVisible());
+    h.tapNode("exitAd_9");
+    h.tapNode("exitAd_8");
+    h.step(1);
+    ASSERT_EQ(links().size(), 3u);
+    EXPECT_EQ(links()[2].address, storeLink(8));
+    h.tapNode("backbtn");
+    h.advance(0.5);
+    EXPECT_TRUE(h.find("exitAd_0")->isVisible());
+}
+
+TEST_F(PromotionLayers, MoreAppsCloseButtonReportsAndReturnsTheInputAfterHalfASecond) {
+    kv().setBool("touchState", false);
+    kv().setBool("MoreAppClick", false);
+    open<GamePlay>();
+    h.host()->clearCalls();
+
+    h.tapNode("crossbtn");
+    EXPECT_TRUE(kv().getBool("MoreAppClick"));
+    EXPECT_FALSE(kv().getBool("hidetestbaanner", true));
+    EXPECT_EQ(hostCalls(), (std::vector<std::string>{"loadAd 1", "showAd 1"}));
+    h.advance(0.4);
+    EXPECT_FALSE(kv().getBool("touchState", true));
+    h.advance(0.2);
+    EXPECT_TRUE(kv().getBool("touchState", false));
+    // The closing animation hid the panel; the layer stays attached.
+    h.advance(0.5);
+    EXPECT_FALSE(h.find("exitAd_0")->isVisible());
+    EXPECT_NE(h.find("moreRoot"), nullptr);
+}
+
+// --- big banner ---
+
+TEST_F(PromotionLayers, BannerWithoutPictureAsksForTheFeedAndOpensNothing) {
+    server.route("/mobileGameAd.xml", {.body = "", .status = 503});
+    kv().setString("BiggBannerlinkget0", "https://store.plumvale.example/app/old");
+    open<BigBannerPromotion>();
+    ASSERT_TRUE(waitFor([&] { return server.hits("/mobileGameAd.xml") == 1; }));
+
+    EXPECT_FALSE(kv().getBool("BigBannerCross", true));
+    EXPECT_EQ(sprite("white")->picture(), kBannerPlaceholder);
+    h.audio()->clearCalls();
+    h.tapNode("white");
+    h.tap({20, 20});  // nowhere in particular: still the click
+    h.step(1);
+    EXPECT_TRUE(links().empty());
+    int clicks = 0;
+    for (const bc::AudioCall& c : h.audio()->calls())
+        if (c.what == "effect" && c.file == "sounds/selection.mp3" && !c.loop) ++clicks;
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PromotionLayers, BannerWithPictureOpensItsLinkUnlessTheExitPopupShows) {
+    downloadBothFeeds();
+    open<BigBannerPromotion>();
+    settle(0.2);
+    EXPECT_EQ(server.hits("/mobileGameAd.xml"), 1);
+    EXPECT_TRUE(showsDownload(sprite("white")));
+
+    kv().setBool("exitVisible", true);
+    h.tapNode("white");
+    h.step(1);
+    EXPECT_TRUE(links().empty());
+
+    kv().setBool("exitVisible", false);
+    h.tapNode("white");
+    h.step(1);
+    ASSERT_EQ(links().size(), 1u);
+    EXPECT_EQ(links()[0].address, "https://store.plumvale.example/app/sunny-farm");
+}
+
+TEST_F(PromotionLayers, BannerKeepsItsPlaceholderWhenTheLandscapePictureIsMissing) {
+    downloadBothFeeds();
+    std::filesystem::remove(h.dataDir() + "gameName1.jpg");
+    open<BigBannerPromotion>();
+    EXPECT_EQ(sprite("white")->picture(), kBannerPlaceholder);
+    EXPECT_TRUE(h.misses().empty()) << h.misses().front();
+}
+
+TEST_F(PromotionLayers, BannerCloseButtonSitsLowerAndReturnsTheInputAfterHalfASecond) {
+    open<BigBannerPromotion>();
+    // 610 in the scene file.
+    EXPECT_FLOAT_EQ(h.find("cross")->position().y, 610 - 90);
+    kv().setBool("touchState", false);
+    h.host()->clearCalls();
+
+    h.tapNode("cross");
+    EXPECT_TRUE(kv().getBool("BigBannerCross"));
+    EXPECT_EQ(hostCalls(), (std::vector<std::string>{"loadAd 1", "showAd 1"}));
+    h.advance(0.4);
+    EXPECT_FALSE(kv().getBool("touchState", true));
+    h.advance(0.2);
+    EXPECT_TRUE(kv().getBool("touchState", false));
+    h.advance(0.5);
+    EXPECT_FALSE(h.find("white")->isVisible());
+}
+
+}  // namespace
