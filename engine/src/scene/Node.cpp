@@ -203,9 +203,12 @@ bool Node::isVisibleInTree() const {
 // --- geometry and transforms ---
 
 Affine Node::parentTransform() const {
-    double radians = rotation_ * std::numbers::pi / 180.0;
-    auto cosr = static_cast<float>(std::cos(radians));
-    auto sinr = static_cast<float>(std::sin(radians));
+    float cosr = 1, sinr = 0;
+    if (rotation_ != 0) {
+        double radians = rotation_ * std::numbers::pi / 180.0;
+        cosr = static_cast<float>(std::cos(radians));
+        sinr = static_cast<float>(std::sin(radians));
+    }
     // Clockwise rotation with y up: (x, y) -> (x cos + y sin, -x sin + y cos), after scaling.
     Affine t;
     t.a = cosr * scaleX_;
