@@ -25,6 +25,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # keep the source tree clean
+
 TOOLS = Path(__file__).resolve().parent
 NODE_TYPES = {"node", "sprite", "particle", "file"}
 PROPERTIES = {"position", "scale", "rotation", "opacity", "visible", "color", "picture"}
@@ -132,6 +134,7 @@ class Checker:
                 self.error(rel, f'animation "{name}" [{start}, {end}] is outside 0..{duration}')
         for t in tl.get("tracks", []):
             where = f"{rel} track {t.get('node')!r} {t.get('property')}"
+            self.check_cut_tweens(where, t, tl.get("animations", {}))
             if self.find(doc["root"], t.get("node", "")) is None:
                 self.error(where, "reaches no node")
             if t.get("property") not in PROPERTIES:
@@ -144,6 +147,19 @@ class Checker:
                     self.error(where, f'unknown ease "{k.get("ease")}"')
                 if t.get("property") == "picture":
                     self.need(where, k.get("value", ""))
+
+    def check_cut_tweens(self, where, track, anims):
+        """An animation stops on its end frame, so a tween that starts inside it and ends after it is
+        left half-way (a button stuck mid-bounce)."""
+        keys = sorted(track.get("keys", []), key=lambda k: k.get("frame", 0))
+        for k0, k1 in zip(keys, keys[1:]):
+            if (track.get("property") in ("visible", "picture") or k0.get("ease") == "constant"
+                    or k0.get("value") == k1.get("value")):
+                continue
+            for name, (start, end) in anims.items():
+                if start <= k0["frame"] < end < k1["frame"]:
+                    self.error(where, f'tween from frame {k0["frame"]} to {k1["frame"]} is cut off by the end of '
+                                      f'"{name}" at frame {end}')
 
     def check_particle(self, rel):
         if ("particle", rel) in self.reached:
@@ -211,6 +227,17 @@ class Checker:
                 x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
                 if not (0 <= x <= 960 and 0 <= y <= 640):
                     self.error(rel, f'"{rule["node"]}" is off screen at ({x:.0f}, {y:.0f}) in frame {f} ({at})')
+        for pair in rules.get("together", []):
+            # Two animations played at once by two timelines of the file: a track reaching into both
+            # ranges would be moved by both timelines each frame.
+            anims = doc.get("timeline", {}).get("animations", {})
+            if not all(a in anims for a in pair):
+                continue
+            for t in doc.get("timeline", {}).get("tracks", []):
+                frames = [k["frame"] for k in t["keys"]]
+                if all(frames[0] <= anims[a][1] and frames[-1] >= anims[a][0] for a in pair):
+                    self.error(rel, f'track {t["node"]!r} {t["property"]} has keys in both "{pair[0]}" and '
+                                    f'"{pair[1]}", which play together')
         for rule in rules.get("unkeyed", []):
             for t in doc.get("timeline", {}).get("tracks", []):
                 if t["node"] == rule["node"] and t["property"] == rule["property"]:

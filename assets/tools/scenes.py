@@ -11,9 +11,9 @@ Layout rules the screens rely on:
   button, so its bounding box is the hit area; the timeline animates a child inside it, so the hit
   area stays where it is while the picture bounces in.
 - Two timelines of one file run on one node at the same time (the characters' "Breathing" and
-  "MainAni", the selection's "ButtonAni" and "BirdAni"). The earlier range's tracks hold their last
-  value while the later range plays, so the later range repeats the earlier range's motion: whichever
-  timeline is applied last, the node moves the same way.
+  "MainAni", the selection's "ButtonAni" and "BirdAni"). A playing animation moves only the tracks
+  with keys in its range, so the two ranges of such a pair key disjoint tracks and no track has keys
+  in both; otherwise the two timelines would fight over the node every frame.
 """
 
 import math
@@ -111,8 +111,8 @@ def fly(tl, path, start, end, y, drift, x0=-120, x1=1080):
 # the moving parts just before the title fades in.
 def loading():
     kids = [sprite("bg", "promotion/loading/bg.png", 480, 320),
-            sprite("logo", "scenes/title/logo.png", 480, 430),
-            sprite("broom", "promotion/loading/broom.png", 480, 210, anchor=[0.5, 0.9]),
+            sprite("logo", "scenes/title/logo.png", 480, 455),
+            sprite("broom", "promotion/loading/broom.png", 480, 300, anchor=[0.5, 0.9]),
             sprite("dot0", "promotion/loading/dot.png", 440, 80),
             sprite("dot1", "promotion/loading/dot.png", 480, 80),
             sprite("dot2", "promotion/loading/dot.png", 520, 80)]
@@ -223,17 +223,9 @@ def character_file(i):
                          sprite("legs", p + "legs.png", 100, 50), torso]}
     tl = Timeline()
 
-    def breathe(start, cycles):
-        for c in range(cycles):
-            f = start + c * 60
-            tl.key("torso", "scale", f, [1, 1], "sineInOut")
-            tl.key("torso", "scale", f + 30, [1.02, 1.035], "sineInOut")
-        tl.key("torso", "scale", start + cycles * 60 - 1, [1, 1])
-
     s, e = tl.anim("Breathing", 0, 59)
-    breathe(s, 1)
+    tl.keys("torso", "scale", [(s, [1, 1]), (s + 30, [1.02, 1.035]), (e, [1, 1])], "sineInOut")
     s, e = tl.anim("MainAni", 60, 239)
-    breathe(s, 3)
     off = 0 if i == 0 else 40
     tl.keys(f"torso/{wave}", "rotation", [(s, 0), (s + off + 15, sign * 140), (s + off + 25, sign * 115),
                                          (s + off + 35, sign * 140), (s + off + 45, sign * 115),
@@ -289,23 +281,13 @@ def selection():
              sprite("Butterfly1", "butterfly1/1.png", 700, 120, scale=0.7)]
     tl = Timeline()
 
-    def buttons(start, cycles):
-        for c in range(cycles):
-            f = start + c * 60
-            for i in range(4):
-                peak = f + 8 + 12 * i
-                tl.key(f"boards{i}", "scale", f, [1, 1], "sineInOut")
-                tl.key(f"boards{i}", "scale", peak, [1.06, 1.06], "sineInOut")
-                tl.key(f"boards{i}", "scale", peak + 12, [1, 1], "sineInOut")
-            tl.keys("apppromotionbtn", "rotation", [(f, 0), (f + 15, 10), (f + 45, -10)], "sineInOut")
-        for i in range(4):
-            tl.key(f"boards{i}", "scale", start + cycles * 60 - 1, [1, 1])
-        tl.key("apppromotionbtn", "rotation", start + cycles * 60 - 1, 0)
-
     s, e = tl.anim("ButtonAni", 0, 59)
-    buttons(s, 1)
+    for i in range(4):
+        peak = s + 8 + 12 * i
+        tl.keys(f"boards{i}", "scale", [(s, [1, 1]), (peak, [1.06, 1.06]), (peak + 12, [1, 1]), (e, [1, 1])],
+                "sineInOut")
+    tl.keys("apppromotionbtn", "rotation", [(s, 0), (s + 15, 10), (s + 45, -10), (e, 0)], "sineInOut")
     s, e = tl.anim("BirdAni", 60, 359)
-    buttons(s, 5)
     fly(tl, "bird0", s, s + 210, 590, 16)
     tl.key("bird0", "position", e, [-120, 590])
     tl.key("bird1", "position", s, [-120, 540])
@@ -417,7 +399,7 @@ def more_apps():
             tl.key(n, "position", start, [x, y] if i in shown else [x + 2000, y], "constant")
             if i in shown:
                 k = i - first
-                tl.keys(n, "scale", [(start, [0, 0]), (start + 2 * k, [0, 0]), (start + 2 * k + 8, [1, 1])],
+                tl.keys(n, "scale", [(start, [0, 0]), (start + k, [0, 0]), (start + k + 8, [1, 1])],
                         "backOut")
 
     s, e = tl.anim("showScreen", 0, 15)
