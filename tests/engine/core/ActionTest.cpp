@@ -64,6 +64,22 @@ TEST(ActionTiming, CallsInOneChainFireInOrderWithinOneFrame) {
     EXPECT_EQ(log, want);
 }
 
+TEST(ActionTiming, StepsRunActionsInlineFromWhereTheNodeIsWhenTheirTurnComes) {
+    Stage s;
+    auto node = Node::create();
+    s.scene->addChild(node);
+    Vec2 seen;
+    uint64_t frame = 0;
+    runOn(node,
+          steps().wait(0.5).then([&] { node->setPosition(100, 0); }).run(act::moveBy(1, {50, 10})).then([&] {
+              seen = node->position();
+              frame = s.director.frameCount();
+          }));
+    s.ticks(60);
+    EXPECT_EQ(seen, Vec2(150, 10));
+    EXPECT_EQ(frame, 45u);
+}
+
 TEST(ActionTiming, ActionRunFromACallStartsOnTheNextFrame) {
     Stage s;
     auto node = Node::create();
