@@ -34,6 +34,7 @@ class Timeline::Driver : public Action {
         if (timeline && timeline->driver_ == this) {
             timeline->driver_ = nullptr;
             timeline->node_.reset();
+            timeline->playing_ = false;  // nothing steps it any more
         }
     }
 
@@ -140,6 +141,7 @@ void Timeline::step(double dt) {
     const double frameTime = 1.0 / desc().fps;
     carried_ += dt;
     bool moved = false;
+    std::shared_ptr<Timeline> keep;
     while (playing_ && carried_ + kTimeEpsilon >= frameTime) {
         carried_ = std::max(carried_ - frameTime, 0.0);
         if (frame_ >= range_.end) {
@@ -156,6 +158,9 @@ void Timeline::step(double dt) {
             apply(frame_);
             moved = false;
             uint64_t generation = generation_;
+            // The callback may drop this timeline's last owner (stopping the node's actions releases
+            // the driver), and this loop still reads members afterwards.
+            if (!keep) keep = shared_from_this();
             finishRange();
             // The callback may have started something else; its state wins over this loop.
             if (generation != generation_) return;

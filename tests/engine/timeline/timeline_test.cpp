@@ -216,6 +216,21 @@ TEST_F(TimelineTest, CallbackMayStartAnotherAnimation) {
     EXPECT_EQ(timeline->currentFrame(), 12);
 }
 
+TEST_F(TimelineTest, CallbackMayStopTheNodeThatAloneHoldsTheTimeline) {
+    int ends = 0;
+    auto timeline = load();
+    Node* root = root_;
+    timeline->setLastFrameCallback([root, &ends] {
+        ++ends;
+        root->stopAllActions();  // drops the driving action, the timeline's last owner
+    });
+    timeline->play("in", true);
+    timeline.reset();
+    tick(15);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(root->actionCount(), 0u);
+}
+
 TEST_F(TimelineTest, EmbeddedFileIsAnimatedByItsOwnTimelineOnTheEmbeddingNode) {
     write("Child.csb",
           R"({"root": {"name": "childRoot", "size": [50, 50], "x": 5, "children": [{"name": "icon"}]},
@@ -283,6 +298,7 @@ TEST_F(TimelineTest, StopAllActionsOfTheNodeEndsIt) {
     tick(3);
     EXPECT_EQ(timeline->currentFrame(), 2);
     EXPECT_EQ(timeline->node(), nullptr);
+    EXPECT_FALSE(timeline->isPlaying());
 }
 
 TEST_F(TimelineTest, RunningOnAnotherNodeLeavesTheFirstAlone) {
