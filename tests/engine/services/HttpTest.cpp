@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <optional>
@@ -6,7 +9,10 @@
 
 #include "LocalHttpServer.h"
 #include "ServiceTestSupport.h"
+#include "TempDir.h"
 #include "engine/Http.h"
+
+extern char** environ;
 
 namespace bc {
 namespace {
@@ -162,6 +168,44 @@ TEST(Http, SeveralRequestsAtOnceEachGetTheirOwnAnswer) {
                       [&](HttpClient&, const HttpResponse& r) { answers[r.tag] = bodyOf(r); }});
     ASSERT_TRUE(test::drainUntil(queue, [&] { return answers.size() == 6; }));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(answers["t" + std::to_string(i)], "body" + std::to_string(i));
+}
+
+bool run(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int failed = posix_spawnp(&pid, args[0], &quiet, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(Http, HttpsRefusesACertificateTheSystemDoesNotTrust) {
+    test::TempDir dir;
+    if (!run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir / "key.pem", "-out",
+              dir / "cert.pem"}))
+        GTEST_SKIP() << "no openssl to make a certificate";
+    httplib::SSLServer server((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
+    server.Get("/",
+               [](const httplib::Request&, httplib::Response& r) { r.set_content("secret", "text/plain"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    for (int i = 0; i < 500 && !server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Fetch fetch;
+    auto r = fetch.get("https://127.0.0.1:" + std::to_string(port) + "/");
+    server.stop();
+    thread.join();
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
 }
 
 TEST(Http, AddressCheck) {
