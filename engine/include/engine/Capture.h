@@ -12,7 +12,7 @@ class Renderer;
 
 /// Captures drawn frames into PNG files and reports each on the main thread.
 class ScreenCapture {
-public:
+  public:
     /// Called with whether the file was written and its full path.
     using Callback = std::function<void(bool succeeded, const std::string& outputFile)>;
 
@@ -35,7 +35,7 @@ public:
     /// The path a capture of `file` writes to.
     std::string outputPath(const std::string& file) const;
 
-private:
+  private:
     MainThreadQueue& queue_;
     Renderer* renderer_;
     std::string directory_;

@@ -13,7 +13,7 @@ namespace bc {
 /// the sprite keeps the last picture (the picture it had before is not restored). Targets that are
 /// not sprites are left alone; a missing picture keeps the one shown before it.
 class FrameAnimation : public TimedAction {
-public:
+  public:
     /// An animation of `pictures` (file names), `delay` seconds each.
     static std::shared_ptr<FrameAnimation> create(std::vector<std::string> pictures, double delay);
 
@@ -27,7 +27,7 @@ public:
     void start(Node* target) override;
     void update(double progress) override;
 
-private:
+  private:
     std::vector<std::string> frames_;
     double delay_;
     int shown_ = -1;

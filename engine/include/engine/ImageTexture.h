@@ -11,7 +11,7 @@ namespace bc {
 
 /// A picture held in memory as RGBA; immutable once made, so backends may cache their uploaded copy.
 class ImageTexture final : public Texture {
-public:
+  public:
     /// Wraps `image`; null when the image is empty.
     static std::shared_ptr<ImageTexture> create(Image image);
 
@@ -24,7 +24,7 @@ public:
 
     explicit ImageTexture(Image image);
 
-private:
+  private:
     Image image_;
     uint64_t id_;
 };

@@ -17,7 +17,7 @@ using MenuCallback = std::function<void(Node* sender)>;
 
 /// A button inside a Menu: pressed while a finger holds it, activated when the finger lifts on it.
 class MenuItem : public Node {
-public:
+  public:
     MenuItem();
     const char* typeName() const override { return "MenuItem"; }
 
@@ -37,7 +37,7 @@ public:
     /// True when the design point `world` falls inside the item's content rectangle.
     bool hitTest(Vec2 world) const;
 
-private:
+  private:
     MenuCallback callback_;
     bool enabled_ = true;
     bool selected_ = false;
@@ -45,10 +45,11 @@ private:
 
 /// A menu item showing one picture normally and another while pressed.
 class MenuItemImage : public MenuItem {
-public:
+  public:
     /// An item with the two pictures (by file name) and the callback. A missing picture draws nothing.
     static std::shared_ptr<MenuItemImage> create(const std::string& normalPicture,
-                                                 const std::string& pressedPicture, MenuCallback callback = {});
+                                                 const std::string& pressedPicture,
+                                                 MenuCallback callback = {});
     const char* typeName() const override { return "MenuItemImage"; }
 
     /// Replaces the normal picture's sprite; the item takes its size.
@@ -61,7 +62,7 @@ public:
     void selected() override;
     void unselected() override;
 
-private:
+  private:
     void showState();
     void place(const std::shared_ptr<Sprite>& sprite);
 
@@ -72,7 +73,7 @@ private:
 /// A node holding menu items; while it runs it takes single touches that land on an enabled, visible
 /// item (swallowing them) and leaves every other touch to the listeners below it.
 class Menu : public Node {
-public:
+  public:
     /// A menu at (0, 0), the size of the design space, holding `items`.
     static std::shared_ptr<Menu> create(std::vector<std::shared_ptr<MenuItem>> items = {});
 
@@ -86,7 +87,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-private:
+  private:
     MenuItem* itemAt(Vec2 world) const;
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);

@@ -24,7 +24,7 @@ struct Color4F {
 struct ParticleConfig {
     std::string texture;  ///< "" uses the built-in soft white dot
     int maxParticles = 100;
-    float duration = -1;  ///< seconds of emission after a (re)start; -1 until stopped
+    float duration = -1;      ///< seconds of emission after a (re)start; -1 until stopped
     float emissionRate = -1;  ///< particles per second; negative: maxParticles / life
     float life = 1, lifeVariance = 0;
     float angle = 90, angleVariance = 0;
@@ -47,7 +47,7 @@ std::optional<ParticleConfig> parseParticleConfig(const std::string& text, std::
 /// An emitter node. Particles live in the space of the emitter's parent, so moving the emitter leaves
 /// the live particles where they are. Randomness comes from the director's seeded source.
 class ParticleSystem : public Node {
-public:
+  public:
     /// An emitter from particle file `file` (resolved through the search paths); it starts emitting.
     /// A missing or unreadable file is logged as a miss and gives an emitter that never emits.
     static std::shared_ptr<ParticleSystem> create(const std::string& file);
@@ -79,7 +79,7 @@ public:
     void update(float dt) override;
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
 
-private:
+  private:
     struct Particle {
         Vec2 position, velocity;
         float life = 0;

@@ -14,7 +14,7 @@ namespace bc {
 /// with the percentage (1) and which are always whole (0): midpoint (0, 0.5) with rate (1, 0) fills
 /// from the left edge to the right.
 class ProgressTimer : public Node, public PercentageTarget {
-public:
+  public:
     /// A bar showing `sprite`'s picture, tint and opacity; 0 % filled. Null sprite: draws nothing.
     static std::shared_ptr<ProgressTimer> create(std::shared_ptr<Sprite> sprite);
 
@@ -38,7 +38,7 @@ public:
 
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
 
-private:
+  private:
     std::shared_ptr<Sprite> sprite_;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 rate_{1, 1};

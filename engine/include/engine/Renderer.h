@@ -19,7 +19,7 @@ class DrawList;
 
 /// Draws frames of textured triangles and reads them back.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     /// Size of the output in pixels.
@@ -40,11 +40,11 @@ public:
     /// Frames drawn so far.
     uint64_t framesDrawn() const { return frames_; }
 
-protected:
+  protected:
     /// Backend part of drawFrame: clear, draw and show.
     virtual void render(const DrawList& list) = 0;
 
-private:
+  private:
     Size design_ = kDesignSize;
     uint64_t frames_ = 0;
     std::vector<std::function<void(const Image&)>> frameCallbacks_;

@@ -13,7 +13,7 @@ namespace bc {
 /// Draws its texture over its content rectangle, tinted by its colour and faded by its opacity.
 /// Without a texture it draws nothing. Anchored at its centre by default.
 class Sprite : public Node {
-public:
+  public:
     /// A sprite with no picture yet.
     static std::shared_ptr<Sprite> create();
     /// A sprite showing picture `file` (through the director's texture cache); with a missing file it
@@ -41,7 +41,7 @@ public:
 
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
 
-private:
+  private:
     std::shared_ptr<const Texture> texture_;
     std::string picture_;
     BlendMode blend_ = BlendMode::Normal;

@@ -15,7 +15,7 @@ class Director;
 
 /// Loads pictures through the resource search paths and keeps them until removeAllTextures().
 class TextureCache {
-public:
+  public:
     /// `resolver` turns a picture name into a full path ("" when missing); unset uses names as paths.
     explicit TextureCache(PathResolver resolver = {});
 
@@ -36,7 +36,7 @@ public:
     /// Textures currently cached.
     size_t size() const { return textures_.size(); }
 
-private:
+  private:
     PathResolver resolver_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
     std::set<std::string> reportedMissing_;

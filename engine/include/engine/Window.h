@@ -32,7 +32,7 @@ struct WindowEvent {
 
 /// A resizable SDL window with a hardware (or fallback software) renderer.
 class Window {
-public:
+  public:
     struct Options {
         std::string title = "thisGame";
         int width = 960;
@@ -62,7 +62,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

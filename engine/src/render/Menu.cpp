@@ -7,7 +7,9 @@ namespace bc {
 
 // --- MenuItem ---
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;
@@ -25,7 +27,8 @@ bool MenuItem::hitTest(Vec2 world) const {
 // --- MenuItemImage ---
 
 std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalPicture,
-                                                     const std::string& pressedPicture, MenuCallback callback) {
+                                                     const std::string& pressedPicture,
+                                                     MenuCallback callback) {
     auto item = std::make_shared<MenuItemImage>();
     item->setNormalImage(Sprite::create(normalPicture));
     item->setSelectedImage(Sprite::create(pressedPicture));
@@ -87,7 +90,9 @@ std::shared_ptr<Menu> Menu::create(std::vector<std::shared_ptr<MenuItem>> items)
     return menu;
 }
 
-void Menu::setEnabled(bool enabled) { enabled_ = enabled; }
+void Menu::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
 void Menu::onEnter() {
     Node::onEnter();

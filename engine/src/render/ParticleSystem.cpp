@@ -132,7 +132,9 @@ float vary(Random& random, float base, float variance) {
     return variance == 0 ? base : base + variance * random.signedUnit();
 }
 
-uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t toByte(float v) {
+    return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 }  // namespace
 
@@ -194,7 +196,8 @@ void ParticleSystem::emit(Random& rng) {
     Particle p;
     p.life = std::max(0.0f, vary(rng, c.life, c.lifeVariance));
     // Particles start where the emitter is, in the parent's space.
-    p.position = position() + Vec2(c.positionVariance.x * rng.signedUnit(), c.positionVariance.y * rng.signedUnit());
+    p.position =
+        position() + Vec2(c.positionVariance.x * rng.signedUnit(), c.positionVariance.y * rng.signedUnit());
     const float angle = vary(rng, c.angle, c.angleVariance) * float(M_PI) / 180.0f;
     const float speed = vary(rng, c.speed, c.speedVariance);
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
@@ -202,10 +205,12 @@ void ParticleSystem::emit(Random& rng) {
     const float endSize = std::max(0.0f, vary(rng, c.endSize, c.endSizeVariance));
     const float startSpin = vary(rng, c.startSpin, c.startSpinVariance);
     const float endSpin = vary(rng, c.endSpin, c.endSpinVariance);
-    const Color4F start{vary(rng, c.startColor.r, c.startColorVariance.r), vary(rng, c.startColor.g, c.startColorVariance.g),
-                        vary(rng, c.startColor.b, c.startColorVariance.b), vary(rng, c.startColor.a, c.startColorVariance.a)};
-    const Color4F end{vary(rng, c.endColor.r, c.endColorVariance.r), vary(rng, c.endColor.g, c.endColorVariance.g),
-                      vary(rng, c.endColor.b, c.endColorVariance.b), vary(rng, c.endColor.a, c.endColorVariance.a)};
+    const Color4F start{
+        vary(rng, c.startColor.r, c.startColorVariance.r), vary(rng, c.startColor.g, c.startColorVariance.g),
+        vary(rng, c.startColor.b, c.startColorVariance.b), vary(rng, c.startColor.a, c.startColorVariance.a)};
+    const Color4F end{
+        vary(rng, c.endColor.r, c.endColorVariance.r), vary(rng, c.endColor.g, c.endColorVariance.g),
+        vary(rng, c.endColor.b, c.endColorVariance.b), vary(rng, c.endColor.a, c.endColorVariance.a)};
     const float life = p.life > 0 ? p.life : 1;
     p.size = startSize;
     p.sizeStep = (endSize - startSize) / life;
@@ -246,8 +251,8 @@ void ParticleSystem::update(float dt) {
         p.position += p.velocity * dt;
         p.size = std::max(0.0f, p.size + p.sizeStep * dt);
         p.spin += p.spinStep * dt;
-        p.color = {p.color.r + p.colorStep.r * dt, p.color.g + p.colorStep.g * dt, p.color.b + p.colorStep.b * dt,
-                   p.color.a + p.colorStep.a * dt};
+        p.color = {p.color.r + p.colorStep.r * dt, p.color.g + p.colorStep.g * dt,
+                   p.color.b + p.colorStep.b * dt, p.color.a + p.colorStep.a * dt};
         if (kept != i) particles_[kept] = p;
         ++kept;
     }
@@ -270,7 +275,8 @@ void ParticleSystem::draw(DrawList& list, const Affine& world, uint8_t opacity, 
         // Spin is clockwise, like node rotation.
         const float rad = -p.spin * float(M_PI) / 180.0f;
         const float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
-        const Vec2 offsets[4] = {{-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
+        const Vec2 offsets[4] = {
+            {-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
         const float us[4] = {0, 1, 1, 0}, vs[4] = {1, 1, 0, 0};
         Vertex corners[4];
         for (int i = 0; i < 4; ++i) {

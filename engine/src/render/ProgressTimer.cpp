@@ -5,7 +5,9 @@
 namespace bc {
 
 namespace {
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
 ProgressTimer::ProgressTimer(std::shared_ptr<Sprite> sprite) {
@@ -22,11 +24,17 @@ void ProgressTimer::setSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite_) setContentSize(sprite_->contentSize());
 }
 
-void ProgressTimer::setMidpoint(Vec2 midpoint) { midpoint_ = {clamp01(midpoint.x), clamp01(midpoint.y)}; }
+void ProgressTimer::setMidpoint(Vec2 midpoint) {
+    midpoint_ = {clamp01(midpoint.x), clamp01(midpoint.y)};
+}
 
-void ProgressTimer::setBarChangeRate(Vec2 rate) { rate_ = {clamp01(rate.x), clamp01(rate.y)}; }
+void ProgressTimer::setBarChangeRate(Vec2 rate) {
+    rate_ = {clamp01(rate.x), clamp01(rate.y)};
+}
 
-void ProgressTimer::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percent) {
+    percentage_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 Rect ProgressTimer::filledRect() const {
     // Per axis, the shown fraction is the percentage where the axis grows and everything where it
@@ -52,7 +60,8 @@ void ProgressTimer::draw(DrawList& list, const Affine& world, uint8_t opacity, C
     // uv follow the clipped rectangle; v runs down while content y runs up.
     const float u0 = shown.minX() / size.width, u1 = shown.maxX() / size.width;
     const float v0 = 1 - shown.maxY() / size.height, v1 = 1 - shown.minY() / size.height;
-    addTexturedQuad(list, sprite_->texture(), sprite_->blendMode(), world, shown, u0, v0, u1, v1, tint, alpha);
+    addTexturedQuad(list, sprite_->texture(), sprite_->blendMode(), world, shown, u0, v0, u1, v1, tint,
+                    alpha);
 }
 
 }  // namespace bc

@@ -1,5 +1,8 @@
 #include "SdlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/DrawList.h"
 #include "engine/ImageTexture.h"
 #include "engine/Log.h"
@@ -29,8 +32,8 @@ SDL_Texture* SdlRenderer::upload(const std::shared_ptr<const Texture>& texture) 
     auto it = textures_.find(picture->id());
     if (it != textures_.end()) return it->second.texture;
     const Image& image = picture->image();
-    SDL_Texture* uploaded =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              image.width, image.height);
     if (!uploaded) {
         log("texture upload failed (%dx%d): %s", image.width, image.height, SDL_GetError());
         return nullptr;
@@ -89,21 +92,35 @@ void SdlRenderer::render(const DrawList& list) {
             texture = upload(command.texture);
             if (!texture) continue;
         }
-        const SDL_BlendMode blend = command.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (texture)
-            SDL_SetTextureBlendMode(texture, blend);
-        else
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
+        const SDL_BlendMode blend =
+            command.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
 
-        scratch_.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            const Vertex& v = command.vertices[i];
-            SDL_Vertex& out = scratch_[i];
-            out.position = {v.position.x * sx, (design.height - v.position.y) * sy};
-            out.color = {v.r, v.g, v.b, v.a};
-            out.tex_coord = {v.u, v.v};
+        // Axis-aligned quads (most sprites) go through the rectangle blitter, which is several times
+        // faster than the triangle rasteriser on the software backend; everything else is batched as
+        // triangles, flushed before each rectangle so the drawing order stays as recorded.
+        scratch_.clear();
+        auto flush = [&] {
+            if (scratch_.empty()) return;
+            SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
+            scratch_.clear();
+        };
+        size_t i = 0;
+        while (i < count) {
+            if (i + 6 <= count &&
+                drawAlignedQuad(&command.vertices[i], texture, sx, sy, design.height, flush)) {
+                i += 6;
+                continue;
+            }
+            for (size_t end = i + 3; i < end; ++i) {
+                const Vertex& v = command.vertices[i];
+                scratch_.push_back({{v.position.x * sx, (design.height - v.position.y) * sy},
+                                    {v.r, v.g, v.b, v.a},
+                                    {v.u, v.v}});
+            }
         }
-        SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(count), nullptr, 0);
+        flush();
     }
 
     if (toFrameTexture) {
@@ -113,6 +130,57 @@ void SdlRenderer::render(const DrawList& list) {
     if (output_ == Output::Window) SDL_RenderPresent(renderer_);
     drewFrame_ = true;
     releaseUnusedTextures();
+}
+
+bool SdlRenderer::drawAlignedQuad(const Vertex* v, SDL_Texture* texture, float sx, float sy,
+                                  float designHeight, const std::function<void()>& flushTriangles) {
+    // The quad layout DrawList::addQuad records: corners 0 1 2 and 0 2 3.
+    auto same = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g &&
+               a.b == b.b && a.a == b.a;
+    };
+    if (!same(v[0], v[3]) || !same(v[2], v[4])) return false;
+    const Vertex& c0 = v[0];
+    const Vertex& c1 = v[1];
+    const Vertex& c2 = v[2];
+    const Vertex& c3 = v[5];
+    const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c0.r == c2.r &&
+                         c0.g == c2.g && c0.b == c2.b && c0.a == c2.a && c0.r == c3.r && c0.g == c3.g &&
+                         c0.b == c3.b && c0.a == c3.a;
+    if (!uniform) return false;
+    // Edges 0-1 and 2-3 horizontal, 1-2 and 3-0 vertical, in both position and texture space.
+    const bool aligned = c0.position.y == c1.position.y && c1.position.x == c2.position.x &&
+                         c2.position.y == c3.position.y && c3.position.x == c0.position.x && c0.v == c1.v &&
+                         c1.u == c2.u && c2.v == c3.v && c3.u == c0.u;
+    if (!aligned || c0.position.x == c1.position.x || c0.position.y == c3.position.y) return false;
+
+    flushTriangles();
+    const float x0 = c0.position.x * sx, x1 = c1.position.x * sx;
+    const float y0 = (designHeight - c0.position.y) * sy, y3 = (designHeight - c3.position.y) * sy;
+    const SDL_FRect dst{std::min(x0, x1), std::min(y0, y3), std::abs(x1 - x0), std::abs(y3 - y0)};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c0.r, c0.g, c0.b, c0.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int left = int(std::lround(std::min(c0.u, c1.u) * float(tw)));
+    const int right = int(std::lround(std::max(c0.u, c1.u) * float(tw)));
+    const int top = int(std::lround(std::min(c0.v, c3.v) * float(th)));
+    const int bottom = int(std::lround(std::max(c0.v, c3.v) * float(th)));
+    if (right <= left || bottom <= top) return true;  // a sliver thinner than a texel: nothing to show
+    const SDL_Rect src{left, top, right - left, bottom - top};
+    int flip = SDL_FLIP_NONE;
+    if ((x1 - x0) * (c1.u - c0.u) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((y3 - y0) * (c3.v - c0.v) < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, c0.r, c0.g, c0.b);
+    SDL_SetTextureAlphaMod(texture, c0.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    // Geometry batches carry their colour per vertex; leave the texture unmodulated for them.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 Image SdlRenderer::readCurrentTarget() const {

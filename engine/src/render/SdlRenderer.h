@@ -4,17 +4,19 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 
 namespace bc {
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
     /// Where the frame ends up.
     enum class Output {
         Surface,  ///< the renderer draws straight into an offscreen surface (kept until the next frame)
@@ -31,15 +33,18 @@ public:
     Image readFrame() override;
     size_t residentTextureCount() const override { return textures_.size(); }
 
-protected:
+  protected:
     void render(const DrawList& list) override;
 
-private:
+  private:
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
     };
 
+    /// Draws six vertices as one rectangle copy when they form an axis-aligned, evenly coloured quad.
+    bool drawAlignedQuad(const Vertex* v, SDL_Texture* texture, float sx, float sy, float designHeight,
+                         const std::function<void()>& flushTriangles);
     SDL_Texture* upload(const std::shared_ptr<const Texture>& texture);
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);

@@ -4,9 +4,13 @@
 
 namespace bc {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-std::shared_ptr<Sprite> Sprite::create() { return std::make_shared<Sprite>(); }
+std::shared_ptr<Sprite> Sprite::create() {
+    return std::make_shared<Sprite>();
+}
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
     auto sprite = std::make_shared<Sprite>();

@@ -30,7 +30,9 @@ TextureCache& TextureCache::of(Director* director) {
     return *cache;
 }
 
-TextureCache& TextureCache::current() { return of(Director::current()); }
+TextureCache& TextureCache::current() {
+    return of(Director::current());
+}
 
 std::shared_ptr<const Texture> TextureCache::load(const std::string& file) {
     if (file.empty()) return nullptr;

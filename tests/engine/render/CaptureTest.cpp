@@ -10,7 +10,7 @@ namespace bc::test {
 namespace {
 
 class CaptureTest : public RenderTest {
-protected:
+  protected:
     MainThreadQueue queue;
     int reports = 0;
     bool succeeded = false;

@@ -10,7 +10,7 @@ namespace bc::test {
 namespace {
 
 class FrameAnimationTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         director.setAnimationInterval(0.1);

@@ -10,7 +10,7 @@ namespace bc::test {
 namespace {
 
 class MenuTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         picture("up.png", 40, 40, kRed);

@@ -51,7 +51,7 @@ TEST(ParticleConfigTest, HugeCountsAreBoundedAndNonObjectsRejected) {
 }
 
 class ParticleTest : public RenderTest {
-protected:
+  protected:
     std::shared_ptr<ParticleSystem> emitter(ParticleConfig c) {
         auto system = ParticleSystem::create(c);
         scene->addChild(system);
@@ -167,7 +167,7 @@ TEST_F(ParticleTest, MissingFileLogsAMissAndNeverEmits) {
 TEST_F(ParticleTest, LoadsAParticleFileWithItsPicture) {
     picture("dot.png", 4, 4, kGreen);
     std::ofstream(dir / "burst.plist") << R"({"texture": ")" << (dir / "dot.png")
-                                        << R"(", "maxParticles": 5, "life": 1, "speed": 0, "additive": true})";
+                                       << R"(", "maxParticles": 5, "life": 1, "speed": 0, "additive": true})";
     auto system = ParticleSystem::create(dir / "burst.plist");
     scene->addChild(system);
     system->setPosition(480, 320);

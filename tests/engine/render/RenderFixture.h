@@ -26,7 +26,8 @@ struct PixelBox {
 };
 
 inline bool near(Rgba a, Rgba b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 inline PixelBox boxOf(const Image& image, Rgba colour, int tolerance = 3) {
@@ -58,7 +59,7 @@ inline constexpr Rgba kWhite{255, 255, 255, 255};
 inline constexpr Rgba kBlack{0, 0, 0, 255};
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LogConfig::setStrict(true);
         LogConfig::clearMisses();

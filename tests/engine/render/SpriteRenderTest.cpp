@@ -40,11 +40,12 @@ TEST_P(SpritePlacement, LandsOnExpectedPixels) {
 // Design y is up, pixel rows go down: a design span [y0, y1) covers rows [640 - y1, 640 - y0 - 1].
 INSTANTIATE_TEST_SUITE_P(
     Geometry, SpritePlacement,
-    ::testing::Values(PlacementCase{"centreAnchor", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, {80, 530, 119, 549}},
-                      PlacementCase{"bottomLeftAnchor", {100, 100}, {0, 0}, 1, 1, 0, {100, 520, 139, 539}},
-                      PlacementCase{"topRightAnchor", {100, 100}, {1, 1}, 1, 1, 0, {60, 540, 99, 559}},
-                      PlacementCase{"scaledAboutAnchor", {480, 320}, {0.5f, 0.5f}, 2, 3, 0, {440, 290, 519, 349}},
-                      PlacementCase{"quarterTurnClockwise", {480, 320}, {0, 0}, 1, 1, 90, {480, 320, 499, 359}}),
+    ::testing::Values(
+        PlacementCase{"centreAnchor", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, {80, 530, 119, 549}},
+        PlacementCase{"bottomLeftAnchor", {100, 100}, {0, 0}, 1, 1, 0, {100, 520, 139, 539}},
+        PlacementCase{"topRightAnchor", {100, 100}, {1, 1}, 1, 1, 0, {60, 540, 99, 559}},
+        PlacementCase{"scaledAboutAnchor", {480, 320}, {0.5f, 0.5f}, 2, 3, 0, {440, 290, 519, 349}},
+        PlacementCase{"quarterTurnClockwise", {480, 320}, {0, 0}, 1, 1, 90, {480, 320, 499, 359}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, OpacityAndTintModulateThePicture) {

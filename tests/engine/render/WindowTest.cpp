@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "engine/Sprite.h"
 #include "engine/ImageTexture.h"
+#include "engine/Sprite.h"
 #include "engine/Window.h"
 
 namespace bc::test {
@@ -13,7 +13,7 @@ namespace {
 using Kind = WindowEvent::Kind;
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Window::Options options;
         options.hidden = true;
@@ -61,7 +61,7 @@ TEST_F(WindowTest, MouseDrivesTouchZeroInDesignSpace) {
     mouse(SDL_MOUSEBUTTONDOWN, 480, 320);
     mouse(SDL_MOUSEMOTION, 0, 0);
     mouse(SDL_MOUSEBUTTONUP, 960, 640);
-    mouse(SDL_MOUSEBUTTONUP, 960, 640);  // a second release without a press: nothing
+    mouse(SDL_MOUSEBUTTONUP, 960, 640);                   // a second release without a press: nothing
     mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID);  // a touch screen's copy: the finger counts
     const auto events = window->pollEvents();
     ASSERT_EQ(events.size(), 3u);
@@ -79,7 +79,7 @@ TEST_F(WindowTest, FingersGetSmallFreeIdsAndNormalisedPoints) {
     finger(SDL_FINGERDOWN, 2002, 0.5f, 0.5f);
     finger(SDL_FINGERMOTION, 2002, 1.0f, 0.0f);
     finger(SDL_FINGERUP, 1001, 0.25f, 0.75f);
-    finger(SDL_FINGERDOWN, 3003, 0, 1);  // reuses the freed id
+    finger(SDL_FINGERDOWN, 3003, 0, 1);    // reuses the freed id
     finger(SDL_FINGERMOTION, 4004, 0, 0);  // never went down: nothing
     const auto events = window->pollEvents();
     ASSERT_EQ(events.size(), 5u);
@@ -105,7 +105,8 @@ TEST_F(WindowTest, KeysCloseAndLifecycleEvents) {
     plain(SDL_APP_DIDENTERFOREGROUND);
     std::vector<Kind> kinds;
     for (const auto& e : window->pollEvents()) kinds.push_back(e.kind);
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Back, Kind::Back, Kind::Quit, Kind::Background, Kind::Foreground}));
+    EXPECT_EQ(kinds,
+              (std::vector<Kind>{Kind::Back, Kind::Back, Kind::Quit, Kind::Background, Kind::Foreground}));
 }
 
 TEST_F(WindowTest, ResizeReportsTheNewSizeAndTheMappingFollows) {

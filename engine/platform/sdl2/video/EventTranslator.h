@@ -12,12 +12,12 @@
 namespace bc {
 
 class EventTranslator {
-public:
+  public:
     /// The engine event for `event`, or none when the event means nothing to the engine. Touch points
     /// come out in window coordinates (origin top left); `windowSize` scales normalised finger points.
     std::optional<WindowEvent> translate(const SDL_Event& event, Size windowSize);
 
-private:
+  private:
     int claimTouchId() const;
 
     bool mousePressed_ = false;

@@ -67,13 +67,21 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
-Renderer& Window::renderer() { return *impl_->renderer; }
+Renderer& Window::renderer() {
+    return *impl_->renderer;
+}
 
-Size Window::size() const { return impl_->windowSize(); }
+Size Window::size() const {
+    return impl_->windowSize();
+}
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
-void Window::setPointMapping(std::function<Vec2(Vec2)> toDesign) { impl_->toDesign = std::move(toDesign); }
+void Window::setPointMapping(std::function<Vec2(Vec2)> toDesign) {
+    impl_->toDesign = std::move(toDesign);
+}
 
 std::vector<WindowEvent> Window::pollEvents() {
     std::vector<WindowEvent> out;
