@@ -458,7 +458,7 @@ def demo():
             particle("sparkles", "particles/moveParticle.plist", 480, 420)]
     tl = Timeline()
     s, e = tl.anim("idle", 0, 89)
-    tl.keys("sun", "rotation", [(s, 0), (e, 360 * e / (e + 1))])
+    tl.keys("sun", "rotation", [(s, -8), (s + 45, 8), (e, -8)], "sineInOut")
     tl.keys("sun", "scale", [(s, [1, 1]), (s + 45, [1.08, 1.08]), (e, [1, 1])], "sineInOut")
     tl.keys("cloud0", "position", [(s, [380, 540]), (s + 45, [420, 546]), (e, [380, 540])], "sineInOut")
     tl.keys("cloud1", "position", [(s, [720, 480]), (s + 45, [690, 474]), (e, [720, 480])], "sineInOut")
