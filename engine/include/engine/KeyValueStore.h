@@ -3,6 +3,7 @@
 // Writes land in memory at once and reach the disk at the end of the frame in which they were made
 // (endFrame), all writes of one frame together. The file is replaced atomically, so a crash leaves
 // either the previous or the new complete state. See docs/store-format.md for the file format.
+// A store is used from the main thread only.
 #pragma once
 
 #include <map>
