@@ -240,12 +240,13 @@ def character_file(i):
 
 
 # Rate panel ("rateusland.csb"): hidden until "rateusShow"; "yes" and "no" keep their size while
-# hidden, because the title menu tests them from the start.
+# hidden, because the title menu tests them from the start. They sit clear of the play button, which
+# the title tests before them.
 def rate_us():
     kids = [sprite("dim", "scenes/common/dim.png", 480, 320, opacity=0, visible=False),
             sprite("panel", "scenes/rateus/panel.png", 480, 340, visible=False),
-            sprite("yes", "scenes/common/yes.png", 400, 265, visible=False),
-            sprite("no", "scenes/common/no.png", 560, 265, visible=False)]
+            sprite("yes", "scenes/common/yes.png", 290, 265, visible=False),
+            sprite("no", "scenes/common/no.png", 670, 265, visible=False)]
     tl = Timeline()
     s, e = tl.anim("rateusShow", 0, 20)
     for n in ("dim", "panel", "yes", "no"):
