@@ -1,5 +1,7 @@
 #include "engine/Capture.h"
 
+#include <memory>
+
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -8,9 +10,22 @@
 
 namespace bc {
 
-ScreenCapture::ScreenCapture(MainThreadQueue& queue, Renderer* renderer, std::string outputDirectory)
-    : queue_(queue), renderer_(renderer) {
+ScreenCapture::ScreenCapture(MainThreadQueue& queue, RendererSource renderer, std::string outputDirectory)
+    : queue_(queue), renderer_(std::move(renderer)) {
     setOutputDirectory(std::move(outputDirectory));
+}
+
+ScreenCapture& ScreenCapture::install(Director& director, MainThreadQueue& queue, RendererSource renderer,
+                                      std::string outputDirectory) {
+    auto capture = std::make_shared<ScreenCapture>(queue, std::move(renderer), std::move(outputDirectory));
+    capture->director_ = &director;
+    std::weak_ptr<ScreenCapture> weak = capture;
+    director.addFrameEndHook([weak, &director] {
+        auto self = weak.lock();
+        if (self && self->isPending()) self->captureFrame(director.drawList());
+    });
+    director.attach(capture);
+    return *capture;
 }
 
 ScreenCapture* ScreenCapture::of(Director* director) {
@@ -28,24 +43,31 @@ std::string ScreenCapture::outputPath(const std::string& file) const {
 }
 
 void ScreenCapture::capture(const std::string& file, Callback callback) {
-    const std::string path = outputPath(file);
-    MainThreadQueue* queue = &queue_;
-    if (!renderer_ || path.empty()) {
-        log("screen capture unavailable: %s", path.c_str());
-        queue->post([callback, path] {
-            if (callback) callback(false, path);
-        });
-        return;
-    }
-    // Encoding happens right after the frame, on the main thread, so the report lands at the same
-    // frame on every run (a worker thread would make replays drift).
-    renderer_->afterNextFrame([queue, callback, path](const Image& frame) {
-        const bool ok = !frame.empty() && savePng(frame, path);
-        if (!ok) log("screen capture failed: %s", path.c_str());
-        queue->post([callback, path, ok] {
-            if (callback) callback(ok, path);
-        });
+    pending_.push_back({outputPath(file), std::move(callback)});
+}
+
+void ScreenCapture::report(const Request& request, bool ok) {
+    if (!ok) log("screen capture failed: %s", request.path.c_str());
+    queue_.post([callback = request.callback, path = request.path, ok] {
+        if (callback) callback(ok, path);
     });
+}
+
+void ScreenCapture::captureFrame(const DrawList& frame) {
+    std::vector<Request> due;
+    due.swap(pending_);
+    if (due.empty()) return;
+    Renderer* renderer = renderer_ ? renderer_() : nullptr;
+    Image pixels;
+    if (renderer) {
+        if (director_) renderer->setDesignSize(director_->designResolution());
+        // Encoding happens here, on the main thread, so the report lands on the same frame on every
+        // run (a worker thread would make replays drift).
+        renderer->drawFrame(frame);
+        pixels = renderer->readFrame();
+    }
+    for (const Request& request : due)
+        report(request, !pixels.empty() && !request.path.empty() && savePng(pixels, request.path));
 }
 
 }  // namespace bc

@@ -24,18 +24,20 @@ class CaptureTest : public RenderTest {
     }
 };
 
-TEST_F(CaptureTest, WritesTheNextFrameAndReportsAfterIt) {
-    ScreenCapture capture(queue, renderer.get(), dir.path());
+TEST_F(CaptureTest, WritesTheFrameOfTheRequestAndReportsAfterIt) {
+    ScreenCapture& capture = ScreenCapture::install(
+        director, queue, [this] { return renderer.get(); }, dir.path());
+    EXPECT_EQ(ScreenCapture::of(&director), &capture);
     auto sprite = Sprite::create(picture("white.png", 100, 100, kWhite));
     sprite->setPosition(480, 320);
     scene->addChild(sprite);
 
+    // As a touch handler would: ask for the capture, then change the scene before the frame is built.
     capture.capture("GalleryImageName.png", record());
-    queue.drain();
-    EXPECT_EQ(reports, 0);  // nothing before a frame is drawn
-    // What the frame shows is what the scene holds when it is drawn, not when capture was asked.
     sprite->setColor({0, 255, 0});
-    frame();
+    queue.drain();
+    EXPECT_EQ(reports, 0);  // nothing before the frame
+    director.tick();        // no drawing by the loop: the capture draws its frame itself
     EXPECT_EQ(reports, 0);  // the report waits for the main loop's drain
     queue.drain();
     ASSERT_EQ(reports, 1);
@@ -52,27 +54,31 @@ TEST_F(CaptureTest, WritesTheNextFrameAndReportsAfterIt) {
     // A second capture overwrites the file; later frames do not report again.
     sprite->setColor({0, 0, 255});
     capture.capture("GalleryImageName.png", record());
-    frame();
-    frame();
+    director.tick();
+    director.tick();
     queue.drain();
     EXPECT_EQ(reports, 2);
     EXPECT_TRUE(near(loadImage(reported)->at(480, 320), kBlue));
 }
 
 TEST_F(CaptureTest, FailsSoftWithoutARendererOrAWritableFolder) {
-    ScreenCapture none(queue, nullptr, dir.path());
+    ScreenCapture& none = ScreenCapture::install(
+        director, queue, [] { return nullptr; }, dir.path());
     none.capture("a.png", record());
-    EXPECT_EQ(reports, 0);  // never inside the call
+    director.tick();
     queue.drain();
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(succeeded);
 
-    ScreenCapture unwritable(queue, renderer.get(), dir / "no/such/folder");
+    ScreenCapture unwritable(
+        queue, [this] { return renderer.get(); }, dir / "no/such/folder");
     unwritable.capture("a.png", record());
-    frame();
+    director.tick();
+    unwritable.captureFrame(director.drawList());
     queue.drain();
     EXPECT_EQ(reports, 2);
     EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(std::filesystem::exists(dir / "no/such/folder/a.png.partial"));
 }
 
 TEST(ImageFileTest, PngRoundTripKeepsPixelsAndUnreadableFilesGiveNothing) {
