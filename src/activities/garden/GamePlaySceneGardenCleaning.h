@@ -1,31 +1,20 @@
-// GamePlaySceneGardenCleaning: the garden cleaning activity.
+// GamePlaySceneGardenCleaning: the garden cleaning activity (the child cleans and decorates a garden).
 //
-// Entry point only, for now: the scene with its physics world and an empty layer. The activity frame
-// (buttons, promotion hooks, stages, finishing sequence) is built into this class.
+// Built on the shared activity frame; its values come from `gardenSettings()`.
 #pragma once
 
 #include <memory>
 
-#include "common/loadAd.h"
-#include "engine/Layer.h"
+#include "activities/ActivityScene.h"
 
-namespace bc {
-class PhysicsWorld;
-class Scene;
-}  // namespace bc
-
-class GamePlaySceneGardenCleaning : public bc::Layer, public loadAd {
+class GamePlaySceneGardenCleaning : public ActivityScene {
   public:
     /// A scene with a physics world holding a new garden cleaning layer.
     static std::shared_ptr<bc::Scene> createScene();
     /// A new, initialised layer on `world`; null when initialisation fails.
     static std::shared_ptr<GamePlaySceneGardenCleaning> create(bc::PhysicsWorld* world);
 
+    GamePlaySceneGardenCleaning();
+
     const char* typeName() const override { return "GamePlaySceneGardenCleaning"; }
-
-    /// The initialisation with the scene's physics world.
-    virtual bool init(bc::PhysicsWorld* world);
-
-  private:
-    bc::PhysicsWorld* world_ = nullptr;
 };

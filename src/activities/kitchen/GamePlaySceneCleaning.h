@@ -1,31 +1,20 @@
-// GamePlaySceneCleaning: the kitchen cleaning activity.
+// GamePlaySceneCleaning: the kitchen cleaning activity (the child cleans a kitchen and serves breakfast).
 //
-// Entry point only, for now: the scene with its physics world and an empty layer. The activity frame
-// (buttons, promotion hooks, stages, finishing sequence) is built into this class.
+// Built on the shared activity frame; its values come from `kitchenSettings()`.
 #pragma once
 
 #include <memory>
 
-#include "common/loadAd.h"
-#include "engine/Layer.h"
+#include "activities/ActivityScene.h"
 
-namespace bc {
-class PhysicsWorld;
-class Scene;
-}  // namespace bc
-
-class GamePlaySceneCleaning : public bc::Layer, public loadAd {
+class GamePlaySceneCleaning : public ActivityScene {
   public:
     /// A scene with a physics world holding a new kitchen cleaning layer.
     static std::shared_ptr<bc::Scene> createScene();
     /// A new, initialised layer on `world`; null when initialisation fails.
     static std::shared_ptr<GamePlaySceneCleaning> create(bc::PhysicsWorld* world);
 
+    GamePlaySceneCleaning();
+
     const char* typeName() const override { return "GamePlaySceneCleaning"; }
-
-    /// The initialisation with the scene's physics world.
-    virtual bool init(bc::PhysicsWorld* world);
-
-  private:
-    bc::PhysicsWorld* world_ = nullptr;
 };

@@ -1,31 +1,20 @@
-// GamePlaySceneRoomCleaning: the room cleaning activity.
+// GamePlaySceneRoomCleaning: the room cleaning activity (the child tidies and cleans a bedroom).
 //
-// Entry point only, for now: the scene with its physics world and an empty layer. The activity frame
-// (buttons, promotion hooks, stages, finishing sequence) is built into this class.
+// Built on the shared activity frame; its values come from `roomSettings()`.
 #pragma once
 
 #include <memory>
 
-#include "common/loadAd.h"
-#include "engine/Layer.h"
+#include "activities/ActivityScene.h"
 
-namespace bc {
-class PhysicsWorld;
-class Scene;
-}  // namespace bc
-
-class GamePlaySceneRoomCleaning : public bc::Layer, public loadAd {
+class GamePlaySceneRoomCleaning : public ActivityScene {
   public:
     /// A scene with a physics world holding a new room cleaning layer.
     static std::shared_ptr<bc::Scene> createScene();
     /// A new, initialised layer on `world`; null when initialisation fails.
     static std::shared_ptr<GamePlaySceneRoomCleaning> create(bc::PhysicsWorld* world);
 
+    GamePlaySceneRoomCleaning();
+
     const char* typeName() const override { return "GamePlaySceneRoomCleaning"; }
-
-    /// The initialisation with the scene's physics world.
-    virtual bool init(bc::PhysicsWorld* world);
-
-  private:
-    bc::PhysicsWorld* world_ = nullptr;
 };

@@ -1,31 +1,20 @@
-// GamePlaySceneWashingcloth: the washing clothes activity.
+// GamePlaySceneWashingcloth: the washing clothes activity (the child washes, dries and irons clothes).
 //
-// Entry point only, for now: the scene with its physics world and an empty layer. The activity frame
-// (buttons, promotion hooks, stages, finishing sequence) is built into this class.
+// Built on the shared activity frame; its values come from `washingSettings()`.
 #pragma once
 
 #include <memory>
 
-#include "common/loadAd.h"
-#include "engine/Layer.h"
+#include "activities/ActivityScene.h"
 
-namespace bc {
-class PhysicsWorld;
-class Scene;
-}  // namespace bc
-
-class GamePlaySceneWashingcloth : public bc::Layer, public loadAd {
+class GamePlaySceneWashingcloth : public ActivityScene {
   public:
     /// A scene with a physics world holding a new washing clothes layer.
     static std::shared_ptr<bc::Scene> createScene();
     /// A new, initialised layer on `world`; null when initialisation fails.
     static std::shared_ptr<GamePlaySceneWashingcloth> create(bc::PhysicsWorld* world);
 
+    GamePlaySceneWashingcloth();
+
     const char* typeName() const override { return "GamePlaySceneWashingcloth"; }
-
-    /// The initialisation with the scene's physics world.
-    virtual bool init(bc::PhysicsWorld* world);
-
-  private:
-    bc::PhysicsWorld* world_ = nullptr;
 };

@@ -1,0 +1,170 @@
+// ActivityScene: the frame the four activity scenes share.
+//
+// It builds what every activity has (the physics edge box, the listeners, the main scene file's root
+// with its two timelines, the backdrop and butterflies, the promotion, home, next, sound and camera
+// buttons and the particle systems), shows the interstitial, the big banner and the exit popup on
+// entry, waits for the promotion layers to close, handles the frame's buttons at the top of the touch
+// handlers, gives the stages `praise` and `cheer`, and ends the activity with the level-up popup.
+// Everything in which the four differ comes from their ActivitySettings row.
+//
+// An activity's stages plug in through the protected hooks: initStages (initialisation, before the
+// buttons), enterStages (entry), introStages (entry transition finished), startStages (the big banner
+// was found closed), snapshotTouch (the photo buttons), and the stage touch handlers.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "activities/ActivitySettings.h"
+#include "common/loadAd.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
+namespace bc {
+class ContactListener;
+class ParticleSystem;
+class PhysicsContact;
+class PhysicsWorld;
+class Scene;
+class Sprite;
+class Timeline;
+}  // namespace bc
+
+class exitMenu;
+
+/// Store key: int, where the room's pointing hand starts; the room's home button writes 1.
+inline constexpr const char kHandPointerPositionKey[] = "HandPointerPosition";
+
+/// The click every frame button plays.
+inline constexpr const char kActivityClickSound[] = "sounds/selection.mp3";
+/// Number of praise voices, "sounds/Exp/0.mp3" to "sounds/Exp/10.mp3".
+inline constexpr unsigned kPraiseVoiceCount = 11;
+/// Seconds between two polls of a promotion layer's closing flag.
+inline constexpr double kPromotionPollSeconds = 2.0;
+
+/// Local z-orders on the activity layer.
+inline constexpr int kActivityDarkZ = 20;
+inline constexpr int kActivityExitMenuZ = 30;
+inline constexpr int kActivityPromotionZ = 31;
+inline constexpr int kActivityLevelUpZ = 5;
+
+class ActivityScene : public bc::Layer, public loadAd {
+  public:
+    ~ActivityScene() override;
+
+    /// The initialisation with the scene's physics world: the frame's steps around the stages' own.
+    virtual bool init(bc::PhysicsWorld* world);
+
+    /// Keeps the world and puts a static edge box the size of the visible area on the layer.
+    void setPhyWorld(bc::PhysicsWorld* world);
+    /// Creates the camera, next, home and sound buttons and the particle systems, then the photo panel.
+    void LoadButton();
+
+    /// Blocks touches and polls every 2 s until the big banner has been closed, then runs the start step.
+    void loadBigBanner();
+    /// Polls every 2 s until the more-apps layer has been closed, then takes touches again.
+    void moreappCheck();
+
+    /// Plays one of the eleven praise voices, chosen by the director's seeded random source.
+    void praise();
+    /// Restarts the burst particles in place, then praises.
+    void cheer();
+    /// Ends the activity: hides the buttons and opens the level-up popup (run by the last stage).
+    void finishActivity();
+
+    void onEnter() override;
+    void onEntryTransitionFinished() override;
+    bool onTouchBegan(const bc::Touch& touch) override;
+    void onTouchMoved(const bc::Touch& touch) override;
+    void onTouchEnded(const bc::Touch& touch) override;
+    void onTouchCancelled(const bc::Touch& touch) override;
+    void onAcceleration(const bc::Acceleration& value) override;
+
+    /// Physics contact handlers: contacts are rejected (none is ever reported).
+    bool onContactBegin(bc::PhysicsContact& contact);
+    bool onContactPreSolve(bc::PhysicsContact& contact);
+    void onContactPostSolve(bc::PhysicsContact& contact);
+
+    /// This activity's row of values.
+    const ActivitySettings& settings() const { return settings_; }
+    /// True while a promotion layer is open or a stage animation runs: new touches are not claimed.
+    bool isTouchBlocked() const { return touchBlocked; }
+
+  protected:
+    explicit ActivityScene(const ActivitySettings& settings);
+
+    /// What a photo-button test tells the touch handler.
+    enum class SnapshotResult { Continue, EndUnclaimed };
+
+    // --- hooks of the stages ---
+    /// Looks up and prepares the stage objects (initialisation, before the buttons are made).
+    virtual void initStages() {}
+    /// Builds the photo panel (the end of LoadButton).
+    virtual void createSnapshotPanel() {}
+    /// Entry, after the big banner and before the exit popup.
+    virtual void enterStages() {}
+    /// The entry transition has finished.
+    virtual void introStages() {}
+    /// The big banner was found closed, after the start sound.
+    virtual void startStages() {}
+    /// Tests the camera, save and close buttons at `point` (layer space), after the frame's buttons.
+    virtual SnapshotResult snapshotTouch(const bc::Touch& touch, bc::Vec2 point) {
+        (void)touch, (void)point;
+        return SnapshotResult::Continue;
+    }
+    /// The stage tests of a touch-begin that passed the frame; returns whether the touch is claimed.
+    virtual bool stageTouchBegan(const bc::Touch& touch, bc::Vec2 point) {
+        (void)touch, (void)point;
+        return true;
+    }
+    virtual void stageTouchMoved(const bc::Touch& touch, bc::Vec2 point) { (void)touch, (void)point; }
+    virtual void stageTouchEnded(const bc::Touch& touch, bc::Vec2 point) { (void)touch, (void)point; }
+
+    // --- frame state the stages share (nodes are owned by the scene graph) ---
+    bc::PhysicsWorld* physicsWorld = nullptr;
+    exitMenu* exitPopup = nullptr;
+    bc::Sprite* homeButton = nullptr;
+    bc::Sprite* nextButton = nullptr;
+    bc::Sprite* cameraButton = nullptr;
+    bc::Node* promotionButton = nullptr;
+    bc::Node* root = nullptr;
+    std::shared_ptr<bc::Timeline> rootTimeline;
+    std::shared_ptr<bc::Timeline> secondRootTimeline;
+    bc::Node* backdrop = nullptr;
+    std::shared_ptr<bc::Timeline> backdropTimeline;
+    std::array<bc::Node*, 2> butterflies{};
+    /// `DressUpEnd` (the room: its burst particles), `tinyExp` (the room: its trail), `dressExp`.
+    bc::ParticleSystem* DressUpEnd = nullptr;
+    bc::ParticleSystem* tinyExp = nullptr;
+    bc::ParticleSystem* dressExp = nullptr;
+    bool touchBlocked = false;
+
+  private:
+    void addDarkStrip();
+    void addRoot();
+    void addBackdrop();
+    bc::ParticleSystem* addParticles(const ParticlePlace& place);
+    void restartTrailAt(bc::Vec2 point);
+    void openMoreApps();
+    void leaveHome();
+    void leaveForNext();
+
+    const ActivitySettings& settings_;
+    std::shared_ptr<bc::ContactListener> contactListener_;
+    std::shared_ptr<bc::TouchListener> touchListener_;
+};
+
+/// A scene with a physics world holding a new `Activity` layer made with Activity::create.
+template <class Activity>
+std::shared_ptr<bc::Scene> makeActivityScene() {
+    auto scene = bc::Scene::createWithPhysics();
+    if (auto layer = Activity::create(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
+}
+
+/// A new `Activity` layer initialised on `world`; null (the object destroyed) when that fails.
+template <class Activity>
+std::shared_ptr<Activity> makeActivityLayer(bc::PhysicsWorld* world) {
+    auto layer = std::make_shared<Activity>();
+    return layer->init(world) ? layer : nullptr;
+}
