@@ -1,6 +1,8 @@
 // Sprites drawn into the offscreen backend land where their geometry says, with their colour.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/DrawList.h"
 #include "engine/ImageTexture.h"
@@ -142,6 +144,24 @@ TEST_F(RenderTest, TexturesAreSampledRightWayUp) {
     const Image image = frame();
     EXPECT_TRUE(near(image.at(100, row(110)), kRed));
     EXPECT_TRUE(near(image.at(100, row(90)), kBlue));
+}
+
+TEST_F(RenderTest, SolidColourRectanglesBlendLikePictures) {
+    // The director's fade overlay and other untextured shapes: an upright and a turned rectangle.
+    auto white = Sprite::create(picture("white.png", 200, 100, kWhite));
+    white->setPosition(480, 320);
+    scene->addChild(white);
+    director.tick();
+    DrawList list = director.drawList();
+    list.addRect(Affine::identity(), Rect(400, 300, 40, 40), {0, 0, 0}, 128);
+    const float c = std::cos(0.5f), s = std::sin(0.5f);
+    const Affine turned{c, s, -s, c, 540, 320};
+    list.addRect(turned, Rect(-10, -10, 20, 20), {255, 0, 0}, 255);
+    renderer->drawFrame(list);
+    const Image image = renderer->readFrame();
+    EXPECT_TRUE(near(image.at(420, row(320)), {127, 127, 127, 255}, 4));
+    EXPECT_TRUE(near(image.at(540, row(320)), kRed));
+    EXPECT_TRUE(near(image.at(470, row(320)), kWhite));
 }
 
 TEST_F(RenderTest, MissingPictureLogsOneMissAndDrawsNothing) {
