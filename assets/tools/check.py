@@ -238,6 +238,8 @@ class Checker:
                 if all(frames[0] <= anims[a][1] and frames[-1] >= anims[a][0] for a in pair):
                     self.error(rel, f'track {t["node"]!r} {t["property"]} has keys in both "{pair[0]}" and '
                                     f'"{pair[1]}", which play together')
+        for rule in rules.get("clearOf", []):
+            self.check_clear_of(rel, doc, rule)
         for rule in rules.get("unkeyed", []):
             for t in doc.get("timeline", {}).get("tracks", []):
                 if t["node"] == rule["node"] and t["property"] == rule["property"]:
@@ -264,6 +266,38 @@ class Checker:
                 sx, sy = self.sample(doc, path, "scale", self.frame_of(doc, at), [sx, sy])
             if w * abs(sx) < 40 or h * abs(sy) < 40:
                 self.error(rel, f'"{path}" has a hit area of {w * sx:.0f} x {h * sy:.0f}; a finger needs more')
+
+    def screen_box(self, doc, path, frame):
+        """[x0, y0, x1, y1] of a node in the file root's space at `frame`, for roots laid on the screen
+        as they are (ancestors are taken as unscaled and unrotated, which holds for the files checked)."""
+        node, ox, oy, walked = doc["root"], 0.0, 0.0, []
+        for part in [p for p in path.split("/") if p]:
+            node = next((c for c in self.children(node) if c.get("name") == part), None)
+            if node is None:
+                return None
+            walked.append(part)
+            x, y = self.sample(doc, "/".join(walked), "position", frame, [node.get("x", 0), node.get("y", 0)])
+            ox, oy = ox + x, oy + y
+        w, h = self.content_size(node)
+        sx, sy = self.sample(doc, path, "scale", frame, list(self.scale_of(node)))
+        default_anchor = [0.5, 0.5] if node.get("type") == "sprite" else [0, 0]
+        ax, ay = node.get("anchor", default_anchor)
+        w, h = w * abs(sx), h * abs(sy)
+        return [ox - ax * w, oy - ay * h, ox + (1 - ax) * w, oy + (1 - ay) * h]
+
+    def check_clear_of(self, rel, doc, rule):
+        """Buttons of a popup that must not lie over buttons the screen below tests first."""
+        other_rel = self.resolve(rule["file"])
+        other = self.scene(other_rel) if other_rel else None
+        if not other:
+            return
+        frame = self.frame_of(doc, rule.get("at", 0))
+        for path in rule["nodes"]:
+            a = self.screen_box(doc, path, frame)
+            for other_path in rule["others"]:
+                b = self.screen_box(other, other_path, 0)
+                if a and b and a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]:
+                    self.error(rel, f'"{path}" overlaps "{other_path}" of {rule["file"]}, which is tested first')
 
     def content_size(self, node):
         if "size" in node:

@@ -330,15 +330,16 @@ def level_up():
 
 
 # Exit popup ("exitMenu.csb"): the panel "text" rests above the screen at frame 0 and after "exitOut",
-# where no touch can reach "yes" or "no" (the popup tests them whether it is open or not).
+# where no touch can reach "yes" or "no" (the popup tests them whether it is open or not). A tap on
+# them also reaches the title menu below, so they stay clear of its play button.
 EXIT_AWAY = [480, 1000]
 
 
 def exit_menu():
     text = node("text", EXIT_AWAY[0], EXIT_AWAY[1], [
         sprite("panel", "scenes/exit/panel.png", 0, 0),
-        sprite("yes", "scenes/common/yes.png", -100, -55),
-        sprite("no", "scenes/common/no.png", 100, -55)])
+        sprite("yes", "scenes/common/yes.png", -160, -55),
+        sprite("no", "scenes/common/no.png", 160, -55)])
     tl = Timeline()
     s, e = tl.anim("exitIn", 0, 18)
     tl.keys("text", "position", [(s, EXIT_AWAY), (e, [480, 320])], "backOut")

@@ -105,6 +105,10 @@ FAULTS = [
      lambda f: text_track(f)["keys"][0].update(ease="bouncy"), 'unknown ease "bouncy"'),
     ("a track moved by two animations that play together",
      lambda f: f.manifest["files"]["popup.csb"].update(together=[["in", "out"]]), 'has keys in both "in" and "out"'),
+    ("a popup button over a button the screen below tests first",
+     lambda f: f.manifest["files"]["popup.csb"].update(clearOf=[{"nodes": ["text/yes"], "at": "in",
+                                                                   "file": "button.csb", "others": ["inner"]}])
+     or text_track(f)["keys"][1].update(value=[100, 40]), '"text/yes" overlaps "inner" of button.csb'),
     ("a button too small for a finger",
      lambda f: popup(f)["root"]["children"][0].update(size=[20, 20]), '"button" has a hit area of 20 x 20'),
     ("a file nothing uses",
