@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates the fixture pictures of the promotion server (tests/data/promotion/site/pictures/*.jpg):
-# eleven app icons plus the big banner's portrait and landscape pictures, drawn as SVG and saved as JPEG.
+# eleven app cards (220 x 150, the more-apps slot size) plus the big banner's portrait and landscape pictures, drawn as SVG and saved as JPEG.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/tests/data/promotion/site/pictures"
@@ -25,13 +25,16 @@ names=("Sunny Farm" "Bubble Bath" "Puppy Care" "Tiny Bakery" "Star Doctor" "Ocea
        "Candy Shop" "Space Trip" "Fruit Salad" "Pony Ride")
 colours=("#f6a623" "#4a90e2" "#7ed321" "#d0021b" "#9013fe" "#50e3c2" "#8b572a" "#ff6fb5" "#2c3e91"
          "#e8c21c" "#b86bd8")
-icon() {  # index, name, colour
+icon() {  # index, name, colour: a 220 x 150 card, the size of the more-apps slots
     cat <<SVG
-<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
-  <rect width="200" height="200" rx="36" fill="$3"/>
-  <circle cx="100" cy="82" r="50" fill="#ffffff" opacity="0.9"/>
-  <text x="100" y="100" font-family="sans-serif" font-size="52" font-weight="bold" text-anchor="middle" fill="$3">$(( $1 + 1 ))</text>
-  <text x="100" y="170" font-family="sans-serif" font-size="24" font-weight="bold" text-anchor="middle" fill="#ffffff">$2</text>
+<svg xmlns="http://www.w3.org/2000/svg" width="220" height="150">
+  <rect width="220" height="150" rx="24" fill="$3"/>
+  <circle cx="56" cy="62" r="38" fill="#ffffff" opacity="0.92"/>
+  <text x="56" y="78" font-family="sans-serif" font-size="44" font-weight="bold" text-anchor="middle" fill="$3">$(( $1 + 1 ))</text>
+  <text x="150" y="56" font-family="sans-serif" font-size="24" font-weight="bold" text-anchor="middle" fill="#ffffff">${2% *}</text>
+  <text x="150" y="86" font-family="sans-serif" font-size="24" font-weight="bold" text-anchor="middle" fill="#ffffff">${2#* }</text>
+  <rect x="40" y="112" width="140" height="26" rx="13" fill="#ffffff" opacity="0.9"/>
+  <text x="110" y="131" font-family="sans-serif" font-size="18" font-weight="bold" text-anchor="middle" fill="$3">PLAY</text>
 </svg>
 SVG
 }
@@ -58,8 +61,8 @@ banner() {  # width, height
 </svg>
 SVG
 }
-banner 720 440 > "$work/landscape.svg"
-banner 440 720 > "$work/portrait.svg"
+banner 720 420 > "$work/landscape.svg"
+banner 420 720 > "$work/portrait.svg"
 for p in landscape portrait; do
   rsvg-convert "$work/$p.svg" -o "$work/$p.png"
   "$work/tojpg" "$work/$p.png" "$out/banner-$p.jpg"

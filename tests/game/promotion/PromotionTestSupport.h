@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "LocalHttpServer.h"
+#include "app/BrightChoresApp.h"
+#include "engine/FileUtils.h"
 #include "engine/Harness.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Services.h"
 #include "promotion/Promotion.h"
 
 namespace promotest {
@@ -60,11 +63,13 @@ class PromotionTest : public testing::Test {
   protected:
     static bc::Harness::Options harnessOptions() {
         bc::Harness::Options options;
-        options.assetRoot = BC_TEST_DATA "/promotion/assets";
+        options.assetRoot = BC_ASSET_DIR;  // the build's runtime assets
         return options;
     }
 
     PromotionTest() {
+        // The game's search paths, as start-up appends them, so bare scene-file names are found.
+        for (const char* folder : kSearchFolders) h.services().files->addSearchPath(folder);
         Promotion::resetInstance();
         Promotion::setServer(server.url(""));
         server.serveFolder(BC_TEST_DATA "/promotion/site");

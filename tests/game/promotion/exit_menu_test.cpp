@@ -29,10 +29,13 @@ class ExitPopup : public promotest::PromotionTest {
         h.step(1);
         return popup;
     }
-    bool dimmed() { return h.find("shade") && h.find("shade")->isVisibleInTree(); }
+    bool dimmed() { return h.find("black") && h.find("black")->isVisibleInTree(); }
     bool touchState() { return kv().getBool("touchState", true); }
     bool exitVisible() { return kv().getBool("exitVisible", false); }
-    float panelY() { return h.find("text")->position().y; }
+    float panelY() {
+        bc::Node* text = h.find("text");
+        return text ? text->position().y : -1;
+    }
 
     std::shared_ptr<bc::Layer> host;
     exitMenu* popup = nullptr;
@@ -57,17 +60,17 @@ TEST_F(ExitPopup, BackKeyTwiceOpensAndCloses) {
     EXPECT_TRUE(exitVisible());
     EXPECT_TRUE(dimmed());
     EXPECT_EQ(host->scaleY(), 1.0f);
-    h.advance(0.5);
+    h.advance(1.0);
     EXPECT_FLOAT_EQ(panelY(), 320);  // "exitIn" brought the panel in
 
     h.pressBack();
     EXPECT_FALSE(popup->isShown());
     EXPECT_FALSE(exitVisible());
     EXPECT_FALSE(dimmed());
-    h.advance(0.5);
+    h.advance(1.0);
     EXPECT_GT(panelY(), 640);  // "exitOut" took it away
     EXPECT_FALSE(touchState());
-    h.advance(0.9);  // 1.4 s after closing
+    h.advance(0.4);  // 1.4 s after closing
     EXPECT_FALSE(touchState());
     h.advance(0.2);
     EXPECT_TRUE(touchState());
@@ -92,7 +95,8 @@ TEST_F(ExitPopup, EscapeBackspaceAndTheDeviceBackKeyAllToggleIt) {
 TEST_F(ExitPopup, NoClosesLikeTheBackKeyButClearsExitVisibleOnlyAfterATenth) {
     build();
     h.pressBack();
-    h.advance(0.5);
+    h.advance(1.0);
+    const bc::Vec2 noAt = h.centreOf(h.find("no"));
     ASSERT_TRUE(h.tapNode("no"));
     EXPECT_FALSE(popup->isShown());
     EXPECT_FALSE(dimmed());
@@ -104,9 +108,9 @@ TEST_F(ExitPopup, NoClosesLikeTheBackKeyButClearsExitVisibleOnlyAfterATenth) {
     h.advance(0.2);
     EXPECT_TRUE(touchState());
     // Closed, the panel is out of reach: a tap where "no" was does nothing more.
-    h.advance(0.5);
+    h.advance(1.0);
     kv().setBool("touchState", false);
-    h.tap({580, 240});
+    h.tap(noAt);
     h.advance(2.0);
     EXPECT_FALSE(touchState());
 }
@@ -120,7 +124,7 @@ TEST_F(ExitPopup, YesEndsTheProcessWithStatusZero) {
         h.services().process->setExitHandler([](int status) { _exit(status); });
         kv().setBool("exitVisible", true);
         h.pressBack();
-        h.advance(0.5);
+        h.advance(1.0);
         h.tapNode("yes");
         _exit(42);  // not reached when "yes" ends the process
     }
@@ -132,7 +136,7 @@ TEST_F(ExitPopup, YesEndsTheProcessWithStatusZero) {
     // In this process: the store and the director see the same request.
     build();
     h.pressBack();
-    h.advance(0.5);
+    h.advance(1.0);
     h.tapNode("yes");
     EXPECT_FALSE(exitVisible());
     EXPECT_TRUE(h.director().isEndRequested());

@@ -11,6 +11,7 @@
 #include "engine/LinkOpener.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneReader.h"
 #include "engine/Sprite.h"
 #include "promotion/BigBannerPromotion.h"
 #include "promotion/GamePlay.h"
@@ -20,8 +21,10 @@ namespace {
 
 using promotest::storeLink;
 
-constexpr const char kPlaceholder[] = "promotion/fixture/placeholder.png";
-constexpr const char kBannerPlaceholder[] = "promotion/fixture/banner-placeholder.png";
+std::string slotPlaceholder(int i) {
+    return "promotion/more/slot" + std::to_string(i) + ".png";
+}
+constexpr const char kBannerPlaceholder[] = "promotion/banner/white.png";
 
 class PromotionLayers : public promotest::PromotionTest {
   protected:
@@ -36,8 +39,16 @@ class PromotionLayers : public promotest::PromotionTest {
         auto layer = LayerType::scene(1, 2);
         LayerType* raw = layer.get();
         host->addChild(layer, 31);
-        h.step(2);
+        h.advance(1.0);  // the opening animation has brought everything in
         return raw;
+    }
+    /// The node's box lies within the screen (pages and closed panels move or shrink nodes away).
+    bool onScreen(const std::string& name) {
+        bc::Node* node = h.find(name);
+        if (!node || !node->isVisibleInTree()) return false;
+        const bc::Rect box = node->worldBoundingBox();
+        return box.size.width > 0 && box.minX() >= 0 && box.minX() + box.size.width <= 960 &&
+               box.minY() >= 0 && box.minY() + box.size.height <= 640;
     }
     bc::Sprite* sprite(const std::string& name) { return dynamic_cast<bc::Sprite*>(h.find(name)); }
     std::vector<std::string> hostCalls() {
@@ -62,7 +73,7 @@ TEST_F(PromotionLayers, MoreAppsWithoutPicturesAsksForTheFeedAndKeepsPlaceholder
     EXPECT_TRUE(kv().getBool("hidetestbaanner"));
     EXPECT_EQ(hostCalls(), std::vector<std::string>{"hideAd 1"});
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(sprite("exitAd_" + std::to_string(i))->picture(), kPlaceholder) << i;
+        EXPECT_EQ(sprite("exitAd_" + std::to_string(i))->picture(), slotPlaceholder(i)) << i;
     kv().setString("moregamelinkget3", storeLink(3));
     ASSERT_TRUE(h.tapNode("exitAd_3"));
     h.step(1);
@@ -85,14 +96,10 @@ TEST_F(PromotionLayers, MoreAppsWithPicturesShowsThemAndOpensTheirLinks) {
     for (int i = 0; i < 11; ++i) {
         bc::Sprite* slot = sprite("exitAd_" + std::to_string(i));
         EXPECT_EQ(showsDownload(slot), i != 5 && i != 6) << i;
-        // The 200-point pictures fill the 150-point slots of the scene file.
-        EXPECT_EQ(slot->contentSize().width, 150) << i;
-        if (i != 5 && i != 6) {
-            EXPECT_EQ(slot->texture()->width(), 200) << i;
-        }
+        EXPECT_EQ(slot->contentSize(), (bc::Size{220, 150})) << i;
     }
-    EXPECT_EQ(sprite("exitAd_5")->picture(), kPlaceholder);
-    EXPECT_EQ(sprite("exitAd_6")->picture(), kPlaceholder);
+    EXPECT_EQ(sprite("exitAd_5")->picture(), slotPlaceholder(5));
+    EXPECT_EQ(sprite("exitAd_6")->picture(), slotPlaceholder(6));
 
     h.tapNode("exitAd_0");
     h.tapNode("exitAd_3");  // empty link: handed over, refused by the opener
@@ -105,17 +112,18 @@ TEST_F(PromotionLayers, MoreAppsWithPicturesShowsThemAndOpensTheirLinks) {
 
     // Slot 9 is on the second page; its empty link is not handed over at all.
     h.tapNode("nextbtn");
-    h.advance(0.5);
-    ASSERT_TRUE(h.find("exitAd_9")->isVisible());
-    ASSERT_FALSE(h.find("exitAd_0")->isVisible());
+    h.advance(1.0);
+    ASSERT_TRUE(onScreen("exitAd_9"));
+    ASSERT_FALSE(onScreen("exitAd_0"));
     h.tapNode("exitAd_9");
     h.tapNode("exitAd_8");
     h.step(1);
     ASSERT_EQ(links().size(), 3u);
     EXPECT_EQ(links()[2].address, storeLink(8));
     h.tapNode("backbtn");
-    h.advance(0.5);
-    EXPECT_TRUE(h.find("exitAd_0")->isVisible());
+    h.advance(1.0);
+    EXPECT_TRUE(onScreen("exitAd_0"));
+    EXPECT_FALSE(onScreen("exitAd_9"));
 }
 
 TEST_F(PromotionLayers, MoreAppsCloseButtonReportsAndReturnsTheInputAfterHalfASecond) {
@@ -133,9 +141,10 @@ TEST_F(PromotionLayers, MoreAppsCloseButtonReportsAndReturnsTheInputAfterHalfASe
     h.advance(0.2);
     EXPECT_TRUE(kv().getBool("touchState", false));
     // The closing animation hid the panel; the layer stays attached.
-    h.advance(0.5);
-    EXPECT_FALSE(h.find("exitAd_0")->isVisible());
-    EXPECT_NE(h.find("moreRoot"), nullptr);
+    h.advance(1.0);
+    EXPECT_FALSE(onScreen("exitAd_0"));
+    EXPECT_FALSE(onScreen("crossbtn"));
+    EXPECT_NE(h.find("exitAd_0"), nullptr);  // the layer stays attached
 }
 
 // --- big banner ---
@@ -188,8 +197,12 @@ TEST_F(PromotionLayers, BannerKeepsItsPlaceholderWhenTheLandscapePictureIsMissin
 
 TEST_F(PromotionLayers, BannerCloseButtonSitsLowerAndReturnsTheInputAfterHalfASecond) {
     open<BigBannerPromotion>();
-    // 610 in the scene file.
-    EXPECT_FLOAT_EQ(h.find("cross")->position().y, 610 - 90);
+    float fileY = -1;
+    for (const bc::SceneNodeDesc& child :
+         bc::SceneReader::current().load("promotion/BigBannerland.csb")->root.children)
+        if (child.name == "cross") fileY = child.y.value_or(0);
+    ASSERT_GT(fileY, 0);
+    EXPECT_FLOAT_EQ(h.find("cross")->position().y, fileY - 90);
     kv().setBool("touchState", false);
     h.host()->clearCalls();
 
@@ -200,8 +213,8 @@ TEST_F(PromotionLayers, BannerCloseButtonSitsLowerAndReturnsTheInputAfterHalfASe
     EXPECT_FALSE(kv().getBool("touchState", true));
     h.advance(0.2);
     EXPECT_TRUE(kv().getBool("touchState", false));
-    h.advance(0.5);
-    EXPECT_FALSE(h.find("white")->isVisible());
+    h.advance(1.0);
+    EXPECT_FALSE(onScreen("white"));
 }
 
 }  // namespace
