@@ -104,8 +104,9 @@ def music():
     # Fold the tail past the loop point back onto the start, then cut at exactly eight bars.
     steps.append(SOX + ["long.wav"] + WAV + ["tail.wav", "trim", f"{total:.4f}"])
     steps.append(SOX + ["long.wav"] + WAV + ["body.wav", "trim", "0", f"{total:.4f}"])
+    # Quiet enough to sit under the voices and effects, which play at full gain.
     steps.append(SOX + ["-m", "body.wav", "tail.wav"] + WAV + ["mix.wav", "trim", "0", f"{total:.4f}", "gain", "-n",
-                                                               "-4"])
+                                                               "-12"])
     return steps
 
 
