@@ -361,7 +361,8 @@ def top_shade():
 
 
 def hand():
-    body = (f'<g transform="rotate(-20 40 50)"><rect x="30" y="4" width="20" height="50" rx="10" fill="{SKIN}" '
+    """A pointing hand, finger down, for the hint over a drop target."""
+    body = (f'<g transform="rotate(160 38 46)"><rect x="30" y="4" width="20" height="50" rx="10" fill="{SKIN}" '
             f'stroke="{INK}" stroke-width="3"/><rect x="14" y="38" width="52" height="40" rx="16" fill="{SKIN}" '
             f'stroke="{INK}" stroke-width="3"/><ellipse cx="14" cy="52" rx="9" ry="13" fill="{SKIN}" '
             f'stroke="{INK}" stroke-width="3"/><path d="M50 48 V60 M58 50 V62" stroke="{INK}" stroke-width="2.5" '
