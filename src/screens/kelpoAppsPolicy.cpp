@@ -36,11 +36,13 @@ bool kelpoAppsPolicy::init(bc::Menu* menu, bc::Layer* host) {
 void kelpoAppsPolicy::showpolicyBg() {
     auto panel = bc::Sprite::create("privecypolicy/backPenal.png");
     panel->setPosition(480, 320);
+    panel->setName("backPenal");
     backPanel_ = panel.get();
     addChild(panel, 4);
 
     auto white = bc::Sprite::create("privecypolicy/white.png");
     white->setPosition(480, 320);
+    white->setName("white");
     white_ = white.get();
     addChild(white, 0);
 
@@ -50,6 +52,7 @@ void kelpoAppsPolicy::showpolicyBg() {
         view->setPosition(475.26f, 304.47f);
         view->setContentSize({800, 400});
         view->setScalesPageToFit(true);
+        view->setName("webView");
         webView_ = view.get();
         addChild(view, 0);
     }
@@ -57,6 +60,7 @@ void kelpoAppsPolicy::showpolicyBg() {
     auto cross = bc::Sprite::create("privecypolicy/cross.png");
     cross->setPosition(926.2f, 45.63f);
     cross->setScale(0.72f);
+    cross->setName("cross");
     cross_ = cross.get();
     addChild(cross, 8);
 }

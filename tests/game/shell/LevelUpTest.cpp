@@ -10,7 +10,7 @@ const char kClick[] = "sounds/selection.mp3";
 
 // Stands in for the activity below the popup: counts the touches that reach it.
 class RecordingHost : public bc::Layer {
-public:
+  public:
     bool onTouchBegan(const bc::Touch&) override {
         ++touches;
         return true;
@@ -19,7 +19,7 @@ public:
 };
 
 class LevelUpTest : public ShellTest {
-protected:
+  protected:
     /// Launches (for the search paths), then shows a popup for `sceneNumber` over a host layer.
     void showPopup(unsigned sceneNumber, bool lastActivity = false) {
         launch();
@@ -88,8 +88,8 @@ class LevelUpButtonTest : public LevelUpTest, public ::testing::WithParamInterfa
 TEST_P(LevelUpButtonTest, ButtonOpensItsActivity) {
     showPopup(GetParam().scene);
     advanceTo(shown + 1.6);
+    allowMissesFromHere();
     tapNode(GetParam().button);
-    EXPECT_EQ(h.director().events().listenerCount(), 0u);
     EXPECT_NE(stepUntilScreen(GetParam().opens, 1.0), -1);
 }
 

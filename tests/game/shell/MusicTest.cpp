@@ -116,17 +116,21 @@ TEST_F(MusicTest, ButterflyPicturesRunOneToAHundredEveryTenSeconds) {
     launchToTitle();
     auto* butterfly = dynamic_cast<bc::Sprite*>(node("Butterfly0"));
     ASSERT_NE(butterfly, nullptr);
-    // Track which picture shows over one and a half cycles.
-    std::vector<std::string> seen;
-    for (int i = 0; i < 450; ++i) {
+    // Over a little more than one cycle every change goes to the next number, 100 wrapping to 1.
+    std::vector<std::string> seen{butterfly->picture()};
+    for (int i = 0; i < 330; ++i) {
         h.step();
-        if (seen.empty() || seen.back() != butterfly->picture()) seen.push_back(butterfly->picture());
+        if (seen.back() != butterfly->picture()) seen.push_back(butterfly->picture());
     }
-    auto first = std::find(seen.begin(), seen.end(), "butterfly1/1.png");
-    ASSERT_LE(static_cast<size_t>(first - seen.begin()) + 101, seen.size());
-    for (int k = 1; k <= 100; ++k) EXPECT_EQ(*(first + (k - 1)), "butterfly1/" + std::to_string(k) + ".png");
-    EXPECT_EQ(*(first + 100), "butterfly1/1.png") << "the cycle restarts at 1, frame 0 is never used";
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), "butterfly1/0.png"), 0);
+    EXPECT_GE(seen.size(), 105u);
+    int wraps = 0;
+    for (size_t i = 1; i < seen.size(); ++i) {
+        int previous = std::stoi(seen[i - 1].substr(11));
+        EXPECT_EQ(seen[i], "butterfly1/" + std::to_string(previous % 100 + 1) + ".png")
+            << "after " << seen[i - 1];
+        wraps += previous == 100;
+    }
+    EXPECT_EQ(wraps, 1);
 }
 
 }  // namespace

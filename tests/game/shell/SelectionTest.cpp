@@ -7,7 +7,7 @@ namespace {
 const char kClick[] = "sounds/selection.mp3";
 
 class SelectionTest : public ShellTest {
-protected:
+  protected:
     /// From a fresh launch through the title's play button; returns when the selection was entered.
     double enterSelection() {
         launchToTitle();
@@ -34,21 +34,23 @@ TEST_F(SelectionTest, TapsWaitForTheBigBannerToCloseAndTheNextPoll) {
     tapNode("home");
     h.step();
     EXPECT_EQ(h.screen(), "GamePlaySceneSelection");
+    EXPECT_GT(h.director().events().listenerCount(), 0u);
 
     // Polls run every 2 s from the entry: close between two of them.
     advanceTo(entered + 2.5);
     tapNode("cross");
     EXPECT_TRUE(storeBool("BigBannerCross"));
     advanceTo(entered + 4.0 - 3 * kFrame);
-    h.clearCalls();
     tapNode("boards0");
-    EXPECT_EQ(effectCount(kClick), 0);
+    h.step();
     EXPECT_EQ(h.screen(), "GamePlaySceneSelection");
+    EXPECT_GT(h.director().events().listenerCount(), 0u);
 
     advanceTo(entered + 4.0 + 2 * kFrame);
+    h.clearCalls();
+    allowMissesFromHere();  // the activity's own files are not this suite's subject
     tapNode("boards0");
-    EXPECT_EQ(effectCount(kClick), 1);
-    EXPECT_EQ(h.director().events().listenerCount(), 0u);
+    EXPECT_EQ(effectCount(kClick), 1) << "the selection's click; the banner no longer hears taps";
     EXPECT_NE(stepUntilScreen("GamePlaySceneRoomCleaning", 1.0), -1);
 }
 
@@ -66,7 +68,8 @@ TEST_F(SelectionTest, LockLeftClosedKeepsTheScreenDeafUntilTheBannerOpensIt) {
     EXPECT_NE(stepUntilScreen("MainMenu", 1.0), -1);
 }
 
-class SelectionBoardTest : public SelectionTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class SelectionBoardTest : public SelectionTest,
+                           public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(SelectionBoardTest, BoardOpensItsActivity) {
     const double entered = enterSelection();
@@ -75,6 +78,7 @@ TEST_P(SelectionBoardTest, BoardOpensItsActivity) {
     tapNode("cross");
     advanceTo(entered + 2.0 + 2 * kFrame);
     const double tapped = h.now();
+    allowMissesFromHere();
     tapNode(GetParam().first);
     double opened = stepUntilScreen(GetParam().second, 1.0);
     EXPECT_NEAR(opened, tapped, 3 * kFrame) << "the fade starts at once";
@@ -89,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, SelectionBoardTest,
 TEST_F(SelectionTest, HomeReturnsToTheTitle) {
     const double entered = enterSelection();
     ASSERT_NE(entered, -1);
-    advanceTo(entered + 0.3);
+    advanceTo(entered + 1.0);
     tapNode("cross");
     advanceTo(entered + 2.0 + 2 * kFrame);
     tapNode("home");

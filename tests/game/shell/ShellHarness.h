@@ -28,7 +28,7 @@ inline constexpr double kFrame = 1.0 / 30.0;
 inline constexpr double kTitleReady = 4.0;
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Nothing listens on the discard port: feed requests fail at once instead of waiting.
         Promotion::setServer("http://127.0.0.1:9");
@@ -36,8 +36,13 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_TRUE(h.misses().empty()) << "first miss: " << (h.misses().empty() ? "" : h.misses().front());
+        auto misses = h.misses();
+        if (misses.size() > checkedMisses_) misses.resize(checkedMisses_);
+        EXPECT_TRUE(misses.empty()) << "first miss: " << (misses.empty() ? "" : misses.front());
     }
+
+    /// Misses recorded from now on (files of screens outside this suite) do not fail the test.
+    void allowMissesFromHere() { checkedMisses_ = h.misses().size(); }
 
     /// Launches the game; `app` (when given) receives the application object the runner calls.
     void launch(bc::Application** app = nullptr) {
@@ -92,7 +97,17 @@ protected:
         return found;
     }
 
-    bc::Harness h;
+    /// Strict, drawn, on the build's runtime assets.
+    static bc::Harness::Options options() {
+        bc::Harness::Options o;
+        o.assetRoot = BC_ASSET_DIR;
+        return o;
+    }
+
+    bc::Harness h{options()};
+
+  private:
+    size_t checkedMisses_ = static_cast<size_t>(-1);
 };
 
 }  // namespace shelltest

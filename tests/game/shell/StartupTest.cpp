@@ -48,23 +48,27 @@ TEST_F(StartupTest, TapsAndBackKeyDoNothingOnTheLoadingScreen) {
 
 TEST_F(StartupTest, EveryLaunchResetsThePromotionKeys) {
     bc::KeyValueStore& store = h.store();
-    for (const char* key : {"downloadBigBanner", "downloadmoreapps", "dDone", "exitVisible", "downloadAdImageComplete",
-                            "downloadExitImageComplete", "downloadThumbImageComplete", "status"}) {
+    for (const char* key :
+         {"downloadBigBanner", "downloadmoreapps", "dDone", "exitVisible", "downloadAdImageComplete",
+          "downloadExitImageComplete", "downloadThumbImageComplete", "status"}) {
         store.setBool(key, true);
     }
     store.setBool("laodingImages", false);
-    for (const char* key : {"rulesMetaResponce", "rulesExitMetaResponce", "exitImagePath", "adImagePath", "newImagePath"})
+    for (const char* key :
+         {"rulesMetaResponce", "rulesExitMetaResponce", "exitImagePath", "adImagePath", "newImagePath"})
         store.setString(key, "/old/picture.jpg");
 
     launch();
 
-    for (const char* key : {"downloadBigBanner", "downloadmoreapps", "dDone", "exitVisible", "downloadAdImageComplete",
-                            "downloadExitImageComplete", "downloadThumbImageComplete", "status"}) {
+    for (const char* key :
+         {"downloadBigBanner", "downloadmoreapps", "dDone", "exitVisible", "downloadAdImageComplete",
+          "downloadExitImageComplete", "downloadThumbImageComplete", "status"}) {
         ASSERT_TRUE(store.contains(key)) << key;
         EXPECT_FALSE(store.getBool(key, true)) << key;
     }
     EXPECT_TRUE(store.getBool("laodingImages", false));
-    for (const char* key : {"rulesMetaResponce", "rulesExitMetaResponce", "exitImagePath", "adImagePath", "newImagePath"})
+    for (const char* key :
+         {"rulesMetaResponce", "rulesExitMetaResponce", "exitImagePath", "adImagePath", "newImagePath"})
         EXPECT_EQ(store.getString(key), "NULL") << key;
 
     // The title's first visit in a run asks for the more-apps feed once and marks it.
