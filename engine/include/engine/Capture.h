@@ -35,6 +35,7 @@ class ScreenCapture {
 
     /// Where relative file names go (the writable directory); "" keeps them relative to the process.
     void setOutputDirectory(std::string directory);
+    /// The folder relative names go into (ends with a separator, or "").
     const std::string& outputDirectory() const { return directory_; }
     /// The path a capture of `file` writes to.
     std::string outputPath(const std::string& file) const;

@@ -17,11 +17,14 @@ class FrameAnimation : public TimedAction {
     /// An animation of `pictures` (file names), `delay` seconds each.
     static std::shared_ptr<FrameAnimation> create(std::vector<std::string> pictures, double delay);
 
+    /// Use create(); public for std::make_shared.
     FrameAnimation(std::vector<std::string> pictures, double delay);
 
     /// Appends a picture; the animation grows by one delay.
     void addFrame(const std::string& picture);
+    /// The picture names, in playing order.
     const std::vector<std::string>& frames() const { return frames_; }
+    /// Seconds each picture shows.
     double delayPerFrame() const { return delay_; }
 
     void start(Node* target) override;

@@ -10,18 +10,19 @@ namespace bc {
 
 /// One 8-bit RGBA pixel, straight (not premultiplied) alpha.
 struct Rgba {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
+    uint8_t r = 0, g = 0, b = 0, a = 0;  ///< 0..255 each
     constexpr bool operator==(const Rgba&) const = default;
 };
 
 /// A picture in memory: RGBA bytes, rows from the top of the picture down.
 struct Image {
-    int width = 0;
-    int height = 0;
+    int width = 0;                ///< columns
+    int height = 0;               ///< rows
     std::vector<uint8_t> pixels;  ///< width * height * 4 bytes
 
     /// A picture of the given size filled with one colour.
     static Image filled(int width, int height, Rgba colour);
+    /// True when the picture has no pixels.
     bool empty() const { return width <= 0 || height <= 0; }
     /// Pixel at column x, row y (row 0 is the top); out-of-range reads give transparent black.
     Rgba at(int x, int y) const;

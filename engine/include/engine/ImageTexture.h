@@ -22,6 +22,7 @@ class ImageTexture final : public Texture {
     /// An id unique to this texture for the life of the process (never reused, unlike addresses).
     uint64_t id() const { return id_; }
 
+    /// Use create(); public for std::make_shared.
     explicit ImageTexture(Image image);
 
   private:

@@ -18,12 +18,15 @@ using MenuCallback = std::function<void(Node* sender)>;
 /// A button inside a Menu: pressed while a finger holds it, activated when the finger lifts on it.
 class MenuItem : public Node {
   public:
+    /// An item without pictures, anchored at its centre.
     MenuItem();
     const char* typeName() const override { return "MenuItem"; }
 
+    /// What activation calls.
     void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
     /// A disabled item ignores touches.
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// True when the item reacts to touches.
     bool isEnabled() const { return enabled_; }
     /// True while a finger holds the item.
     bool isSelected() const { return selected_; }
@@ -56,7 +59,9 @@ class MenuItemImage : public MenuItem {
     void setNormalImage(std::shared_ptr<Sprite> sprite);
     /// Replaces the pressed picture's sprite.
     void setSelectedImage(std::shared_ptr<Sprite> sprite);
+    /// The normal picture's sprite (a child of the item).
     Sprite* normalImage() const { return normal_.get(); }
+    /// The pressed picture's sprite (a child of the item).
     Sprite* selectedImage() const { return pressed_.get(); }
 
     void selected() override;
@@ -77,11 +82,13 @@ class Menu : public Node {
     /// A menu at (0, 0), the size of the design space, holding `items`.
     static std::shared_ptr<Menu> create(std::vector<std::shared_ptr<MenuItem>> items = {});
 
+    /// Use create(); public for std::make_shared.
     Menu();
     const char* typeName() const override { return "Menu"; }
 
     /// A disabled menu takes no touches (its items keep their own flags).
     void setEnabled(bool enabled);
+    /// True when the menu takes touches.
     bool isEnabled() const { return enabled_; }
 
     void onEnter() override;

@@ -17,7 +17,7 @@ namespace bc {
 
 /// A colour with 0..1 float components.
 struct Color4F {
-    float r = 1, g = 1, b = 1, a = 1;
+    float r = 1, g = 1, b = 1, a = 1;  ///< 0..1 each
 };
 
 /// The settings of one emitter as a particle file holds them (see docs/particle-format.md).
@@ -54,6 +54,7 @@ class ParticleSystem : public Node {
     /// An emitter with the given settings; it starts emitting.
     static std::shared_ptr<ParticleSystem> create(const ParticleConfig& config);
 
+    /// Use create(); public for std::make_shared.
     explicit ParticleSystem(const ParticleConfig& config);
     const char* typeName() const override { return "ParticleSystem"; }
 
@@ -65,11 +66,13 @@ class ParticleSystem : public Node {
     bool isActive() const { return active_; }
     /// Live particles.
     size_t particleCount() const { return particles_.size(); }
+    /// The settings in use.
     const ParticleConfig& config() const { return config_; }
     /// The particle file this emitter came from ("" when made from settings).
     const std::string& file() const { return file_; }
     /// Overrides the picture of one particle.
     void setTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
+    /// Switches additive blending of the particles.
     void setAdditive(bool additive) { config_.additive = additive; }
 
     /// Where a particle is, in the parent's space (for tests and dumps).

@@ -20,6 +20,7 @@ class DrawList;
 /// Draws frames of textured triangles and reads them back.
 class Renderer {
   public:
+    /// Releases the backend and its uploaded textures.
     virtual ~Renderer() = default;
 
     /// Size of the output in pixels.
@@ -34,6 +35,7 @@ class Renderer {
 
     /// The design resolution that is stretched over the output (default 960 x 640).
     void setDesignSize(Size design) { design_ = design; }
+    /// The design resolution in use.
     Size designSize() const { return design_; }
     /// Calls `fn` once, right after the next frame is drawn, with that frame's pixels.
     void afterNextFrame(std::function<void(const Image&)> fn) { frameCallbacks_.push_back(std::move(fn)); }

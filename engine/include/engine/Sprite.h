@@ -22,11 +22,13 @@ class Sprite : public Node {
     /// A sprite showing `texture`.
     static std::shared_ptr<Sprite> createWithTexture(std::shared_ptr<const Texture> texture);
 
+    /// Use create(); public for std::make_shared.
     Sprite();
     const char* typeName() const override { return "Sprite"; }
 
     /// Shows `texture`; the content size becomes its size (kept when `texture` is null).
     void setTexture(std::shared_ptr<const Texture> texture);
+    /// The texture shown, or null.
     const std::shared_ptr<const Texture>& texture() const { return texture_; }
     /// Shows picture `file` loaded through the texture cache; a missing file leaves no texture.
     void setPicture(const std::string& file);
@@ -35,8 +37,11 @@ class Sprite : public Node {
 
     /// Additive blending (glows) instead of normal alpha blending.
     void setAdditive(bool additive) { blend_ = additive ? BlendMode::Additive : BlendMode::Normal; }
+    /// True when drawn with additive blending.
     bool isAdditive() const { return blend_ == BlendMode::Additive; }
+    /// How the sprite is combined with what is behind it.
     BlendMode blendMode() const { return blend_; }
+    /// Sets the blending directly.
     void setBlendMode(BlendMode blend) { blend_ = blend; }
 
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;

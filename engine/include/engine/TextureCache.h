@@ -25,6 +25,7 @@ class TextureCache {
     /// The cache of Director::current().
     static TextureCache& current();
 
+    /// Replaces how picture names become paths.
     void setResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
     /// The texture of picture `file`, decoded on first use. Null when the file is missing or unreadable
     /// (logged as a miss once per name); a later call tries again, so a file that appears is found.

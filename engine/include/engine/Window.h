@@ -25,7 +25,7 @@ struct WindowEvent {
         Foreground,  ///< the application is back in the foreground: resume
     };
     Kind kind = Kind::Quit;
-    int touchId = 0;
+    int touchId = 0;  ///< touch id of touch events (the mouse is 0)
     Vec2 point;       ///< design point (origin bottom left) of touch events
     Size windowSize;  ///< new window size (screen coordinates) of Resized
 };
@@ -34,18 +34,19 @@ struct WindowEvent {
 class Window {
   public:
     struct Options {
-        std::string title = "thisGame";
-        int width = 960;
+        std::string title = "thisGame";  ///< the view name
+        int width = 960;                 ///< initial size in screen coordinates
         int height = 640;
-        bool resizable = true;
-        bool hidden = false;  ///< create without showing (tests)
-        bool vsync = false;
-        Size designSize = kDesignSize;
+        bool resizable = true;          ///< the user may resize (the mapping follows)
+        bool hidden = false;            ///< create without showing (tests)
+        bool vsync = false;             ///< wait for the display on present
+        Size designSize = kDesignSize;  ///< stretched over the whole window
     };
 
     /// Opens the window; null (with one log line) when no display is available.
     static std::unique_ptr<Window> open(const Options& options);
     ~Window();
+    /// A window is not copied.
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -53,6 +54,7 @@ class Window {
     Renderer& renderer();
     /// Window size in screen coordinates (the space of mouse events).
     Size size() const;
+    /// Renames the window.
     void setTitle(const std::string& title);
     /// Maps window points (screen coordinates, origin top left) to design points. The runner installs
     /// the director's exact-fit mapping; until then the design space is stretched over the window.
@@ -60,6 +62,7 @@ class Window {
     /// Drains every pending SDL event and returns the engine events they produce, oldest first.
     std::vector<WindowEvent> pollEvents();
 
+    /// The backend state (SDL handles, translator).
     struct Impl;
 
   private:
