@@ -119,7 +119,13 @@ def file_hash(path):
 
 
 def build(src, out, cache_file, workers):
+    # The build deletes whatever it did not make, so it only ever writes into a new or empty folder or
+    # one that an earlier build marked with its listing; a mistyped --out cannot wipe other files.
+    if out.exists() and any(out.iterdir()) and not (out / LISTING).is_file():
+        raise RuntimeError(f"{out} holds files but no {LISTING}: not an asset folder, refusing to write into it")
     out.mkdir(parents=True, exist_ok=True)
+    if not (out / LISTING).exists():
+        (out / LISTING).write_text("")  # marks the folder as ours even if this first build fails half-way
     jobs = collect_jobs(src)
     cache = {}
     if cache_file and cache_file.exists():
