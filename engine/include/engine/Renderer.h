@@ -6,9 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/Image.h"
 #include "engine/Types.h"
@@ -25,8 +23,7 @@ class Renderer {
 
     /// Size of the output in pixels.
     virtual Size outputSize() const = 0;
-    /// Clears to black, draws `list` (in design units) over the whole output and shows the frame; then
-    /// hands the frame's pixels to every afterNextFrame callback.
+    /// Clears to black, draws `list` (in design units) over the whole output and shows the frame.
     void drawFrame(const DrawList& list);
     /// The last drawn frame as RGBA, rows from the top (empty before the first frame).
     virtual Image readFrame() = 0;
@@ -37,8 +34,6 @@ class Renderer {
     void setDesignSize(Size design) { design_ = design; }
     /// The design resolution in use.
     Size designSize() const { return design_; }
-    /// Calls `fn` once, right after the next frame is drawn, with that frame's pixels.
-    void afterNextFrame(std::function<void(const Image&)> fn) { frameCallbacks_.push_back(std::move(fn)); }
     /// Frames drawn so far.
     uint64_t framesDrawn() const { return frames_; }
 
@@ -49,7 +44,6 @@ class Renderer {
   private:
     Size design_ = kDesignSize;
     uint64_t frames_ = 0;
-    std::vector<std::function<void(const Image&)>> frameCallbacks_;
 };
 
 /// A renderer drawing into an offscreen surface with SDL's software rasteriser; needs no video driver.
