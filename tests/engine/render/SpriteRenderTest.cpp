@@ -132,18 +132,31 @@ TEST_F(RenderTest, ExactFitStretchesEachAxisOnItsOwn) {
     EXPECT_NEAR(box.maxY, 1079, 1);
 }
 
-TEST_F(RenderTest, TexturesAreSampledRightWayUp) {
-    // A picture red on top, blue below must not come out flipped.
-    Image twoTone = Image::filled(10, 10, kBlue);
+TEST_F(RenderTest, TexturesAreSampledRightWayUpAndMirrorWithNegativeScale) {
+    // A picture red on top, blue below, with a green top-left corner.
+    Image picture = Image::filled(10, 10, kBlue);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 10; ++x) twoTone.set(x, y, kRed);
-    auto sprite = Sprite::createWithTexture(ImageTexture::create(twoTone));
-    sprite->setPosition(100, 100);
-    sprite->setScale(4);
-    scene->addChild(sprite);
+        for (int x = 0; x < 10; ++x) picture.set(x, y, x < 5 ? kGreen : kRed);
+    auto texture = ImageTexture::create(picture);
+    auto upright = Sprite::createWithTexture(texture);
+    upright->setPosition(100, 100);
+    upright->setScale(4);
+    auto mirrored = Sprite::createWithTexture(texture);
+    mirrored->setPosition(300, 100);
+    mirrored->setScale(-4, 4);
+    auto upsideDown = Sprite::createWithTexture(texture);
+    upsideDown->setPosition(500, 100);
+    upsideDown->setScale(4, -4);
+    for (auto& s : {upright, mirrored, upsideDown}) scene->addChild(s);
+
     const Image image = frame();
-    EXPECT_TRUE(near(image.at(100, row(110)), kRed));
+    EXPECT_TRUE(near(image.at(90, row(110)), kGreen));
+    EXPECT_TRUE(near(image.at(110, row(110)), kRed));
     EXPECT_TRUE(near(image.at(100, row(90)), kBlue));
+    EXPECT_TRUE(near(image.at(290, row(110)), kRed));
+    EXPECT_TRUE(near(image.at(310, row(110)), kGreen));
+    EXPECT_TRUE(near(image.at(490, row(90)), kGreen));
+    EXPECT_TRUE(near(image.at(500, row(110)), kBlue));
 }
 
 TEST_F(RenderTest, SolidColourRectanglesBlendLikePictures) {
