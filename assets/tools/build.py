@@ -29,6 +29,7 @@ sys.path.insert(0, str(TOOLS))
 import art  # noqa: E402
 import scenes  # noqa: E402
 import sounds  # noqa: E402
+import importlib.util  # noqa: E402
 
 LISTING = "assets.sha256"
 # Bumped when a tool's way of making a kind of file changes, so old cache entries stop matching.
@@ -100,6 +101,15 @@ def collect_jobs(src):
         jobs.append(picture_job(rel, svg_text))
     for rel, doc in sorted(scenes.generate().items()):
         jobs.append(text_job(rel, json.dumps(doc, indent=1) + "\n"))
+    for csb in sorted((src / "scenes").rglob("*.csb")):
+        text = csb.read_text(encoding="utf-8")
+        json.loads(text)
+        jobs.append(text_job("scenes/" + csb.relative_to(src / "scenes").as_posix(), text))
+    for rel, value in sorted(extra_generated(src).items()):
+        if rel.endswith(".png"):
+            jobs.append(picture_job(rel, value))
+        else:
+            jobs.append(text_job(rel, value if isinstance(value, str) else json.dumps(value, indent=1) + "\n"))
     for plist in sorted((src / "particles").glob("*.plist")):
         text = plist.read_text(encoding="utf-8")
         json.loads(text)  # a broken particle file fails the build, not the game
@@ -112,6 +122,21 @@ def collect_jobs(src):
     if dupes:
         raise RuntimeError("two sources make the same file: " + ", ".join(dupes))
     return jobs
+
+
+def extra_generated(src):
+    """Files made by the modules in assets/generators/: each has `generate()` returning
+    {runtime path: SVG text for a .png, a document for a .csb or .plist, or plain text}."""
+    made = {}
+    for module_file in sorted((src / "generators").glob("*.py")):
+        spec = importlib.util.spec_from_file_location("bc_gen_" + module_file.stem, module_file)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for rel, value in module.generate().items():
+            if rel in made:
+                raise RuntimeError(f"{module_file.name} and another generator both make {rel}")
+            made[rel] = value
+    return made
 
 
 def file_hash(path):

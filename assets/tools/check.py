@@ -387,6 +387,18 @@ class Checker:
                 self.error(rel, "differs from the hash the build recorded")
 
 
+def load_manifest(path):
+    """The manifest with the entries of every manifest.d/*.json beside it merged in."""
+    manifest = json.loads(path.read_text(encoding="utf-8"))
+    errors = []
+    for part in sorted((path.parent / "manifest.d").glob("*.json")):
+        for name, spec in json.loads(part.read_text(encoding="utf-8")).get("files", {}).items():
+            if name in manifest["files"]:
+                errors.append(f"{part.name}: {name} is listed twice")
+            manifest["files"][name] = spec
+    return manifest, errors
+
+
 def expand(files):
     """Manifest names with a "%d" stand for a numbered run: {"range": [first, last]}."""
     out = {}
@@ -448,8 +460,8 @@ def main():
     ap.add_argument("--manifest", type=Path, default=TOOLS.parent / "manifest.json")
     ap.add_argument("--rebuild", action="store_true", help="also rebuild from the sources and compare bytes")
     args = ap.parse_args()
-    manifest = json.loads(args.manifest.read_text(encoding="utf-8"))
-    errors = Checker(args.root, manifest).run()
+    manifest, errors = load_manifest(args.manifest)
+    errors += Checker(args.root, manifest).run()
     if args.rebuild and not errors:
         errors = rebuild_matches(args.root)
     for e in errors:

@@ -136,6 +136,17 @@ class CheckerTest(unittest.TestCase):
                 errors = f.run()
                 self.assertTrue(any(expected in e for e in errors), f"{expected!r} not in {errors}")
 
+    def test_manifest_parts_merge_and_a_name_listed_twice_is_reported(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            main = Path(tmp) / "manifest.json"
+            main.write_text(json.dumps(MANIFEST))
+            (Path(tmp) / "manifest.d").mkdir()
+            (Path(tmp) / "manifest.d" / "kitchen.json").write_text(
+                json.dumps({"files": {"pan.png": {}, "click.mp3": {}}}))
+            merged, errors = check.load_manifest(main)
+        self.assertIn("pan.png", merged["files"])
+        self.assertEqual(errors, ["kitchen.json: click.mp3 is listed twice"])
+
     def test_bare_names_resolve_through_the_search_paths_in_order(self):
         f = Fixture()
         f.files["misc/click.mp3"] = MP3_FRAME * 2
