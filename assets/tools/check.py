@@ -12,7 +12,7 @@ What it verifies:
 - every particle texture resolves; pictures are PNGs; sounds are untagged MP3 or WAV, long enough;
 - the placement guarantees the screens rely on (a panel off screen at rest, a button whose position no
   track moves, a hit area that is not empty);
-- no file in the folder is unreachable from the manifest, and assets.sha256 matches the folder;
+- assets.sha256 matches the folder; files nothing uses are listed as warnings;
 - with --rebuild, a fresh build into a scratch folder gives the same bytes.
 """
 
@@ -41,6 +41,7 @@ class Checker:
         self.manifest = manifest
         self.search = [""] + manifest.get("searchPaths", [])
         self.errors = []
+        self.warnings = []
         self.reached = set()
         self.docs = {}
 
@@ -362,8 +363,10 @@ class Checker:
             else:
                 self.check_media(rel, spec)
         files = {p.relative_to(self.root).as_posix() for p in self.root.rglob("*") if p.is_file()}
+        # Unused files are reported but do not fail the check: pictures often land before the scene
+        # file or the manifest entry that uses them.
         for rel in sorted(files - {r for r in self.reached if isinstance(r, str)} - {LISTING}):
-            self.error(rel, "no manifest entry or scene file uses it")
+            self.warnings.append(f"{rel}: no manifest entry or scene file uses it")
         for rel in sorted(r for r in self.reached if isinstance(r, str) and r.endswith(".png")):
             if png_size(self.root / rel) is None:
                 self.error(rel, "not a PNG picture")
@@ -461,7 +464,10 @@ def main():
     ap.add_argument("--rebuild", action="store_true", help="also rebuild from the sources and compare bytes")
     args = ap.parse_args()
     manifest, errors = load_manifest(args.manifest)
-    errors += Checker(args.root, manifest).run()
+    checker = Checker(args.root, manifest)
+    errors += checker.run()
+    for w in checker.warnings:
+        print("warning:", w)
     if args.rebuild and not errors:
         errors = rebuild_matches(args.root)
     for e in errors:

@@ -66,7 +66,10 @@ class Fixture:
             (root / check.LISTING).write_text(listing)
             for rel, data in self.after_listing.items():
                 (root / rel).write_bytes(data)
-            return check.Checker(root, self.manifest).run()
+            checker = check.Checker(root, self.manifest)
+            errors = checker.run()
+            self.warnings = checker.warnings
+            return errors
 
 
 def popup(f):
@@ -111,8 +114,6 @@ FAULTS = [
      or text_track(f)["keys"][1].update(value=[100, 40]), '"text/yes" overlaps "inner" of button.csb'),
     ("a button too small for a finger",
      lambda f: popup(f)["root"]["children"][0].update(size=[20, 20]), '"button" has a hit area of 20 x 20'),
-    ("a file nothing uses",
-     lambda f: f.files.update({"misc/old.png": png(4, 4)}), "no manifest entry or scene file uses it"),
     ("a file changed after the build",
      lambda f: f.after_listing.update({"misc/yes.png": png(90, 90)}), "differs from the hash"),
     ("a sound that is not an MP3 stream",
@@ -135,6 +136,13 @@ class CheckerTest(unittest.TestCase):
                 breaks(f)
                 errors = f.run()
                 self.assertTrue(any(expected in e for e in errors), f"{expected!r} not in {errors}")
+
+    def test_unused_file_is_a_warning(self):
+        f = Fixture()
+        f.files["misc/old.png"] = png(4, 4)
+        checker_errors = f.run()
+        self.assertEqual(checker_errors, [])
+        self.assertEqual(f.warnings, ["misc/old.png: no manifest entry or scene file uses it"])
 
     def test_manifest_parts_merge_and_a_name_listed_twice_is_reported(self):
         with tempfile.TemporaryDirectory() as tmp:
