@@ -28,6 +28,7 @@ colours=("#f6a623" "#4a90e2" "#7ed321" "#d0021b" "#9013fe" "#50e3c2" "#8b572a" "
 icon() {  # index, name, colour: a 220 x 150 card, the size of the more-apps slots
     cat <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" width="220" height="150">
+  <rect width="220" height="150" fill="#f4effd"/>
   <rect width="220" height="150" rx="24" fill="$3"/>
   <circle cx="56" cy="62" r="38" fill="#ffffff" opacity="0.92"/>
   <text x="56" y="78" font-family="sans-serif" font-size="44" font-weight="bold" text-anchor="middle" fill="$3">$(( $1 + 1 ))</text>
