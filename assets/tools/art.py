@@ -442,7 +442,9 @@ def generate():
                "scenes/levelUp/home.png": ("home", ORANGE), "scenes/levelUp/next.png": ("next", GREEN),
                "promotion/more/cross.png": ("cross", RED), "promotion/more/next.png": ("next", TEAL),
                "promotion/more/back.png": ("back", TEAL), "promotion/banner/cross.png": ("cross", RED)}
-    sizes = {"scenes/common/yes.png": 110, "scenes/common/no.png": 110, "scenes/levelUp/replay.png": 110,
+    # The shared corner buttons sit 70 to 80 units apart on the screens, so their faces stay under 70.
+    sizes = {"misc/home.png": 80, "misc/next.png": 80, "misc/camera.png": 80, "misc/soundOn.png": 80,
+             "misc/soundOff.png": 80, "scenes/common/yes.png": 110, "scenes/common/no.png": 110, "scenes/levelUp/replay.png": 110,
              "scenes/levelUp/home.png": 110, "scenes/levelUp/next.png": 110, "promotion/banner/cross.png": 84}
     for path, (name, color) in buttons.items():
         pics[path] = round_button(name, color, sizes.get(path, 96))
@@ -485,7 +487,8 @@ def generate():
                  "#dcdcff", "#fff6c8", "#d6f0ff")
     for i, hue in enumerate(slot_hues):
         pics[f"promotion/more/slot{i}.png"] = app_card(220, 150, hue)
-    pics["promotion/banner/white.png"] = app_card(720, 420, SKY, big=True)
+    # Leaves the ad overlay's progress bar (y 80 to 124) in sight when the banner covers it.
+    pics["promotion/banner/white.png"] = app_card(680, 380, SKY, big=True)
     pics.update(particle_dots())
     pics["demo/sun.png"] = sun()
     pics["demo/cloud.png"] = cloud()
