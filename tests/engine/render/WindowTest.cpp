@@ -15,10 +15,12 @@ using Kind = WindowEvent::Kind;
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The dummy driver unless the environment names another (e.g. x11 under xvfb).
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         Window::Options options;
         options.hidden = true;
         window = Window::open(options);
-        ASSERT_TRUE(window) << "dummy video driver expected (SDL_VIDEODRIVER=dummy)";
+        ASSERT_TRUE(window) << SDL_GetError();
         window->pollEvents();  // drop the window's own start-up events
     }
 
