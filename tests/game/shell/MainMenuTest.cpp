@@ -17,6 +17,14 @@ TEST_F(MainMenuTest, IntroGreetsThenMakesTheTitleTappable) {
     advanceTo(ready + 0.5 + 2 * kFrame);
     EXPECT_EQ(effectCount("sounds/welcome.mp3"), 1);
 
+    // The buttons come in 0.4 s after the greeting.
+    bc::Node* play = node("playBtn/btn");
+    ASSERT_NE(play, nullptr);
+    advanceTo(ready + 0.9 - 2 * kFrame);
+    EXPECT_NEAR(play->scale(), 0.0f, 1e-3f);
+    advanceTo(ready + 0.9 + 0.7);
+    EXPECT_GT(play->scale(), 0.9f);
+
     // The title answers taps only once the intro is over (0.5 + 0.4 + 2 s after the transition).
     advanceTo(ready + 2.9 - 3 * kFrame);
     tapNode("title");
