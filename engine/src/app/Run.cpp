@@ -109,7 +109,7 @@ void addAssetFoldersAsSearchPaths(FileUtils& files) {
 struct Recorder {
     std::ofstream out;
     void write(const InputEvent& e) {
-        if (out.is_open()) out << formatInputEvent(e) << "\n";
+        if (out.is_open()) out << formatInputEvent(e) << std::endl;  // flushed: a killed run keeps its input
     }
 };
 
