@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Application.h"
+#include "engine/Capture.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -42,6 +43,7 @@ Runtime::Runtime(Config config) : config_(std::move(config)), director_(std::mak
     // Every write of a frame reaches the disk by the end of that frame.
     director_->addFrameEndHook([this] { services_.store->endFrame(); });
     director_->setViewCreator([this](const std::string& name) { return openView(name); });
+    ScreenCapture::install(*director_, queue_, [this] { return &renderer(); }, services_.files->writablePath());
 }
 
 Runtime::~Runtime() {
