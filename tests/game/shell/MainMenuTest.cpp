@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, MoreFunWaitsForTheLayerToCloseAndPollsEveryTwoSeconds) {
     EXPECT_EQ(effectCount(kClick), 0);
 
     // Closed half-way between two polls: taps come back with the next poll, not before.
-    advanceTo(opened + 3.0);
+    advanceTo(opened + 2.5);
     tapNode("crossbtn");
     EXPECT_TRUE(storeBool("MoreAppClick"));
     advanceTo(opened + 4.0 - 3 * kFrame);
