@@ -1,0 +1,151 @@
+// Shared set-up of the activity scenarios: the game launched headless on the fixed clock (no
+// promotion server reachable), then one activity run straight away, as a board of the selection
+// screen would open it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/ActivityScene.h"
+#include "activities/garden/GamePlaySceneGardenCleaning.h"
+#include "activities/kitchen/GamePlaySceneCleaning.h"
+#include "activities/room/GamePlaySceneRoomCleaning.h"
+#include "activities/washing/GamePlaySceneWashingcloth.h"
+#include "app/BrightChoresApp.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Harness.h"
+#include "engine/KeyValueStore.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "promotion/Promotion.h"
+
+namespace activitytest {
+
+inline constexpr double kFrame = 1.0 / 30.0;
+
+/// One activity as the tables of the scenarios name it.
+struct Activity {
+    const char* screen;                    ///< class name of the layer
+    std::shared_ptr<bc::Scene> (*make)();  ///< its createScene
+    const char* promotion;                 ///< its promotion button's child name
+    const char* trail;                     ///< the particle system that follows the finger
+    const char* startSound;                ///< played once the big banner is seen closed ("" none)
+};
+
+inline const Activity kRoom{"GamePlaySceneRoomCleaning", &GamePlaySceneRoomCleaning::createScene, "moreGames",
+                            "trailParticles", ""};
+inline const Activity kKitchen{"GamePlaySceneCleaning", &GamePlaySceneCleaning::createScene,
+                               "apppromotionbtn", "tinyExp", "sounds/kitchencleanstart.mp3"};
+inline const Activity kWashing{"GamePlaySceneWashingcloth", &GamePlaySceneWashingcloth::createScene,
+                               "apppromotionbtn", "tinyExp", "sounds/clotheswashingstr.mp3"};
+inline const Activity kGarden{"GamePlaySceneGardenCleaning", &GamePlaySceneGardenCleaning::createScene,
+                              "apppromotionbtn", "tinyExp", "sounds/gardencleaningstart.mp3"};
+inline const Activity kAllActivities[] = {kRoom, kKitchen, kWashing, kGarden};
+
+inline std::string activityName(const ::testing::TestParamInfo<Activity>& info) {
+    return std::string(info.param.screen).substr(std::string("GamePlayScene").size());
+}
+
+class ActivityTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Nothing listens on the discard port: feed requests fail at once instead of waiting.
+        Promotion::setServer("http://127.0.0.1:9");
+        Promotion::resetInstance();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(h.misses().empty()) << "first miss: " << (h.misses().empty() ? "" : h.misses().front());
+    }
+
+    /// Launches the game and replaces its first screen with `activity`; returns the entry time.
+    double enter(const Activity& activity) {
+        EXPECT_TRUE(h.launch(BrightChoresApp::make()));
+        h.step();
+        h.runScene(activity.make());
+        h.step();
+        EXPECT_EQ(h.screen(), activity.screen);
+        return h.now();
+    }
+
+    /// Steps until time `t` (nothing when it has passed).
+    void advanceTo(double t) {
+        int frames = static_cast<int>((t - h.now()) / kFrame + 0.5);
+        if (frames > 0) h.step(frames);
+    }
+
+    /// Steps frame by frame until `screen` runs; returns that time, or -1 after `limit` seconds.
+    double stepUntilScreen(const std::string& screen, double limit = 3) {
+        for (double end = h.now() + limit; h.now() < end; h.step())
+            if (h.screen() == screen) return h.now();
+        return h.screen() == screen ? h.now() : -1;
+    }
+
+    /// The running activity layer (null when another screen runs).
+    ActivityScene* layer() {
+        bc::Scene* scene = h.director().runningScene();
+        if (!scene || scene->children().empty()) return nullptr;
+        return dynamic_cast<ActivityScene*>(scene->children().front().get());
+    }
+
+    /// The first node of the running scene whose class is `type`.
+    bc::Node* nodeOfType(const std::string& type, bc::Node* from = nullptr) {
+        if (!from) from = h.director().runningScene();
+        if (!from) return nullptr;
+        if (type == from->typeName()) return from;
+        for (const auto& child : from->children())
+            if (bc::Node* found = nodeOfType(type, child.get())) return found;
+        return nullptr;
+    }
+
+    void tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(name)) << "no node " << name; }
+
+    /// Closes the big banner with its cross. The tap lands near the cross's top right corner: in the
+    /// room the sound button covers the cross's centre and its menu takes touches first.
+    void closeBanner() {
+        bc::Node* cross = h.find("cross");
+        ASSERT_NE(cross, nullptr);
+        const bc::Rect box = cross->worldBoundingBox();
+        h.tap({box.maxX() - 8, box.maxY() - 8});
+        ASSERT_TRUE(h.store().getBool("BigBannerCross", false)) << "the banner did not take the tap";
+    }
+
+    /// True when a touch put down at `point` reaches the stages: the trail restarts there. The
+    /// finger is lifted again (one frame later) either way.
+    bool touchReachesStages(const Activity& activity, bc::Vec2 point = {480, 200}) {
+        auto* trail = dynamic_cast<bc::ParticleSystem*>(h.find(activity.trail));
+        EXPECT_NE(trail, nullptr) << "no trail " << activity.trail;
+        if (!trail) return false;
+        trail->stopSystem();
+        h.touchDown(0, point);
+        const bool reached = trail->isActive() && trail->position() == point;
+        h.step();
+        h.touchUp(0, point);
+        return reached;
+    }
+
+    /// Effects played with file `file` so far.
+    int effectCount(const std::string& file) {
+        auto effects = h.calls("effect");
+        return static_cast<int>(
+            std::count_if(effects.begin(), effects.end(), [&](const auto& c) { return c.argument == file; }));
+    }
+
+    /// Time of the first effect `file`, or -1.
+    double firstEffect(const std::string& file) {
+        for (const auto& c : h.calls("effect"))
+            if (c.argument == file) return c.time;
+        return -1;
+    }
+
+    bool lockOpen() { return h.store().getBool("touchState", true); }
+
+    bc::Harness h;
+};
+
+}  // namespace activitytest

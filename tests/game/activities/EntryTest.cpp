@@ -1,0 +1,94 @@
+// Entry into an activity: the big-banner wait with its start step, the more-apps wait, and a look at
+// each place once the overlay and the banner are gone.
+#include <cstdlib>
+#include <filesystem>
+
+#include "ActivityHarness.h"
+
+namespace activitytest {
+namespace {
+
+class EntryTest : public ActivityTest, public ::testing::WithParamInterface<Activity> {};
+
+TEST_P(EntryTest, StagesWaitForTheBannerToCloseAndTheNextPollThenTheStartStepRunsOnce) {
+    const Activity& a = GetParam();
+    const double entered = enter(a);
+    EXPECT_TRUE(lockOpen()) << "the exit popup opens the lock on entry";
+    EXPECT_TRUE(layer()->isTouchBlocked());
+    EXPECT_FALSE(touchReachesStages(a));
+
+    // Polls run every 2 s from the entry: close between two of them.
+    advanceTo(entered + 2.5);
+    EXPECT_FALSE(touchReachesStages(a));
+    closeBanner();
+    advanceTo(entered + 4.0 - 3 * kFrame);
+    EXPECT_FALSE(touchReachesStages(a)) << "the banner is closed but no poll has seen it yet";
+    if (*a.startSound) {
+        EXPECT_EQ(effectCount(a.startSound), 0);
+    }
+
+    advanceTo(entered + 4.0 + 2 * kFrame);
+    EXPECT_TRUE(touchReachesStages(a));
+    if (*a.startSound) {
+        EXPECT_NEAR(firstEffect(a.startSound), entered + 4.0, 2 * kFrame);
+        advanceTo(entered + 12);
+        EXPECT_EQ(effectCount(a.startSound), 1) << "the start step runs once";
+    }
+    EXPECT_TRUE(touchReachesStages(a));
+}
+
+TEST_P(EntryTest, MoreAppsBlocksUntilItsCloseIsSeenByThePoll) {
+    const Activity& a = GetParam();
+    const double entered = enter(a);
+    advanceTo(entered + 1.0);
+    closeBanner();
+    advanceTo(entered + 2.0 + 2 * kFrame);
+    ASSERT_TRUE(touchReachesStages(a));
+
+    const double opened = h.now();
+    tapNode(a.promotion);
+    EXPECT_FALSE(h.store().getBool("MoreAppClick", true));
+    ASSERT_NE(nodeOfType("GamePlay"), nullptr);
+    advanceTo(opened + 1.0);
+    EXPECT_FALSE(touchReachesStages(a));
+
+    advanceTo(opened + 2.5);
+    tapNode("crossbtn");
+    EXPECT_TRUE(h.store().getBool("MoreAppClick", false));
+    advanceTo(opened + 4.0 - 3 * kFrame);
+    EXPECT_FALSE(touchReachesStages(a)) << "closed, but not yet seen";
+    advanceTo(opened + 4.0 + 2 * kFrame);
+    EXPECT_TRUE(touchReachesStages(a));
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, EntryTest, ::testing::ValuesIn(kAllActivities), activityName);
+
+// The places as the child first sees them: overlay gone, banner closed. The pictures are written to
+// BC_SCREENSHOT_DIR when it is set (docs/screenshots is made that way), otherwise to a scratch folder.
+class LookTest : public ActivityTest,
+                 public ::testing::WithParamInterface<std::pair<Activity, const char*>> {};
+
+TEST_P(LookTest, ScreenshotAfterEntry) {
+    const auto& [a, file] = GetParam();
+    const double entered = enter(a);
+    advanceTo(entered + 1.0);
+    closeBanner();
+    advanceTo(entered + 4.5);
+    EXPECT_TRUE(h.store().getBool("BigBannerload", false)) << "the overlay is gone";
+    const char* dir = std::getenv("BC_SCREENSHOT_DIR");
+    const std::filesystem::path out = std::filesystem::path(dir ? dir : h.dataDir()) / file;
+    ASSERT_TRUE(h.screenshot(out.string()));
+    EXPECT_GT(std::filesystem::file_size(out), 10000u) << "a real picture, not an empty frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LookTest,
+                         ::testing::Values(std::pair{kRoom, "activity-room.png"},
+                                           std::pair{kKitchen, "activity-kitchen.png"},
+                                           std::pair{kWashing, "activity-washing.png"},
+                                           std::pair{kGarden, "activity-garden.png"}),
+                         [](const auto& info) {
+                             return activityName({info.param.first, info.index});
+                         });
+
+}  // namespace
+}  // namespace activitytest
