@@ -14,7 +14,11 @@ namespace bc {
 
 class TouchListener;
 
-/// A rectangle showing a web page; its position is its centre (anchor (0.5, 0.5)).
+/// Global z-order a web view starts with: above every node of the game.
+inline constexpr float kWebViewGlobalZ = 1000.0f;
+
+/// A rectangle showing a web page above the game's drawing; its position is its centre (anchor
+/// (0.5, 0.5)).
 class WebView : public Node {
   public:
     /// An empty view (no address yet).

@@ -127,6 +127,8 @@ std::shared_ptr<WebView> WebView::create() {
 
 WebView::WebView() {
     setAnchorPoint({0.5f, 0.5f});
+    // A page is a platform view laid over the game's surface: it shows above everything drawn.
+    setGlobalZOrder(kWebViewGlobalZ);
 }
 
 WebView::~WebView() = default;

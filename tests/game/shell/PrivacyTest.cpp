@@ -35,6 +35,11 @@ TEST_F(PrivacyTest, CrossClosesThePopupAndTheTitleTakesTapsWithinTwoSeconds) {
     EXPECT_EQ(view->url().rfind("https://", 0), 0u) << "the page is loaded over a secure address";
     EXPECT_TRUE(view->scalesPageToFit());
     EXPECT_EQ(view->contentSize(), bc::Size(800, 400));
+    // Like a platform view, the page shows above the popup's panel and everything else.
+    h.step();
+    const auto& drawn = h.director().drawList().commands();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().globalZ, bc::kWebViewGlobalZ);
 
     // A tap beside the cross does nothing; the title stays blocked meanwhile.
     h.clearCalls();
