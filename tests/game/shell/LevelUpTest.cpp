@@ -98,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LevelUpButtonTest,
                                            ButtonCase{kGardenScene, "replay", "GamePlaySceneGardenCleaning"},
                                            ButtonCase{kRoomScene, "next", "GamePlaySceneCleaning"},
                                            ButtonCase{kKitchenScene, "next", "GamePlaySceneWashingcloth"},
-                                           ButtonCase{kWashingScene, "next", "GamePlaySceneGardenCleaning"}));
+                                           ButtonCase{kWashingScene, "next", "GamePlaySceneGardenCleaning"}),
+                         [](const auto& info) {
+                             return std::string(info.param.button) + "From" +
+                                    std::to_string(info.param.scene);
+                         });
 
 TEST_F(LevelUpTest, LastActivityHidesNextAndItsPlaceDoesNotReact) {
     showPopup(kGardenScene, true);

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, SelectionBoardTest,
                          ::testing::Values(std::pair{"boards0", "GamePlaySceneRoomCleaning"},
                                            std::pair{"boards1", "GamePlaySceneCleaning"},
                                            std::pair{"boards2", "GamePlaySceneWashingcloth"},
-                                           std::pair{"boards3", "GamePlaySceneGardenCleaning"}));
+                                           std::pair{"boards3", "GamePlaySceneGardenCleaning"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(SelectionTest, HomeReturnsToTheTitle) {
     const double entered = enterSelection();
