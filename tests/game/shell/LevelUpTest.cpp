@@ -121,5 +121,16 @@ TEST_F(LevelUpTest, LastActivityHidesNextAndItsPlaceDoesNotReact) {
     EXPECT_NE(stepUntilScreen("GamePlaySceneSelection", 1.0), -1);
 }
 
+TEST_F(LevelUpTest, NextWithNoActivityAfterItLeavesThePopupWorking) {
+    // The garden always hides next; should it show, its tap must not strip the listeners for nothing.
+    showPopup(kGardenScene);
+    advanceTo(shown + 1.6);
+    tapNode("next");
+    h.advance(1.0);
+    EXPECT_TRUE(hostShowing());
+    tapNode("home");
+    EXPECT_NE(stepUntilScreen("GamePlaySceneSelection", 1.0), -1);
+}
+
 }  // namespace
 }  // namespace shelltest
