@@ -44,8 +44,8 @@ constexpr Glyph kGlyphs[] = {
     {'m', {0b00000, 0b00000, 0b11010, 0b10101, 0b10101, 0b10001, 0b10001}},
     {'n', {0b00000, 0b00000, 0b10110, 0b11001, 0b10001, 0b10001, 0b10001}},
     {'o', {0b00000, 0b00000, 0b01110, 0b10001, 0b10001, 0b10001, 0b01110}},
-    {'p', {0b00000, 0b00000, 0b11110, 0b10001, 0b11110, 0b10000, 0b10000}},
-    {'q', {0b00000, 0b00000, 0b01101, 0b10011, 0b01111, 0b00001, 0b00001}},
+    {'p', {0b00000, 0b11110, 0b10001, 0b10001, 0b11110, 0b10000, 0b10000}},
+    {'q', {0b00000, 0b01111, 0b10001, 0b10001, 0b01111, 0b00001, 0b00001}},
     {'r', {0b00000, 0b00000, 0b10110, 0b11001, 0b10000, 0b10000, 0b10000}},
     {'s', {0b00000, 0b00000, 0b01110, 0b10000, 0b01110, 0b00001, 0b11110}},
     {'t', {0b01000, 0b01000, 0b11100, 0b01000, 0b01000, 0b01001, 0b00110}},
@@ -94,6 +94,7 @@ const std::array<uint8_t, 7>& glyphFor(char c) {
 }
 
 constexpr int kGlyphAdvance = 6;  // five pixels and one of spacing
+constexpr float kSeamOverlap = 0.5f;
 
 }  // namespace
 
@@ -108,11 +109,20 @@ void drawPixelText(DrawList& list, const Affine& world, Vec2 origin, float pixel
         const auto& rows = glyphFor(c);
         for (int row = 0; row < 7; ++row) {
             float y = origin.y + static_cast<float>(6 - row) * pixel;
-            for (int col = 0; col < 5; ++col) {
-                if (rows[row] & (0b10000 >> col)) {
-                    list.addRect(world, Rect(x + static_cast<float>(col) * pixel, y, pixel, pixel), color,
-                                 opacity);
+            // One rectangle per run of lit pixels, a little taller than a pixel, so no seams show
+            // between neighbours once the panel is stretched onto the screen.
+            for (int col = 0; col < 5;) {
+                if (!(rows[row] & (0b10000 >> col))) {
+                    ++col;
+                    continue;
                 }
+                int end = col;
+                while (end < 5 && (rows[row] & (0b10000 >> end))) ++end;
+                list.addRect(world,
+                             Rect(x + static_cast<float>(col) * pixel, y - kSeamOverlap,
+                                  static_cast<float>(end - col) * pixel, pixel + kSeamOverlap),
+                             color, opacity);
+                col = end;
             }
         }
         x += kGlyphAdvance * pixel;
