@@ -1,3 +1,5 @@
+// The feed client. Sections: store key names, the singleton and its server, requests, responses (the
+// two feeds), picture batches, download callbacks (the error-count rule).
 #include "promotion/Promotion.h"
 
 #include <algorithm>
