@@ -61,6 +61,39 @@ TEST_P(EntryTest, MoreAppsBlocksUntilItsCloseIsSeenByThePoll) {
     EXPECT_TRUE(touchReachesStages(a));
 }
 
+TEST_P(EntryTest, EntryAsksForTheInterstitialAndTheBackKeyOpensTheExitPopup) {
+    const Activity& a = GetParam();
+    const double entered = enter(a);
+    auto loads = h.calls("loadAd");
+    ASSERT_FALSE(loads.empty());
+    EXPECT_NEAR(loads.front().time, entered, 2 * kFrame);
+    EXPECT_EQ(loads.front().value, 2) << "the interstitial's ad kind";
+
+    h.pressBack();
+    h.step();
+    EXPECT_TRUE(h.store().getBool("exitVisible", false));
+    EXPECT_FALSE(lockOpen()) << "the open popup holds the lock";
+}
+
+TEST_P(EntryTest, TrailFollowsTheFingerAndStopsWhenItLifts) {
+    const Activity& a = GetParam();
+    const double entered = enter(a);
+    advanceTo(entered + 1.0);
+    closeBanner();
+    advanceTo(entered + 2.0 + 2 * kFrame);
+    auto* trail = dynamic_cast<bc::ParticleSystem*>(h.find(a.trail));
+    ASSERT_NE(trail, nullptr);
+
+    h.touchDown(0, {300, 200});
+    h.step();
+    h.touchMove(0, {340, 230});
+    EXPECT_EQ(trail->position(), (bc::Vec2{340, 230}));
+    EXPECT_TRUE(trail->isActive());
+    h.step();
+    h.touchUp(0, {340, 230});
+    EXPECT_FALSE(trail->isActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(Activities, EntryTest, ::testing::ValuesIn(kAllActivities), activityName);
 
 // The places as the child first sees them: overlay gone, banner closed. The pictures are written to
