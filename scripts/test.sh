@@ -8,8 +8,8 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 jobs=$(nproc)
 
 "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBC_WERROR=ON
-ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build/test" --output-on-failure --timeout 300 -j "$jobs"
 
 "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBC_WERROR=ON -DBC_SANITIZE=ON -DBC_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
+  ctest --test-dir "$root/build/asan" --output-on-failure --timeout 300 -j "$jobs"
