@@ -320,7 +320,7 @@ class Checker:
         return (s, s) if not isinstance(s, list) else s
 
     # --- media -------------------------------------------------------------------------------------
-    def check_media(self, rel, spec):
+    def check_media(self, rel, entry):
         path = self.root / rel
         data = path.read_bytes()
         if rel.endswith(".png"):
@@ -332,16 +332,16 @@ class Checker:
             seconds = mp3_seconds(data)
             if seconds is None:
                 self.error(rel, "not an untagged MP3 stream")
-            elif seconds < spec.get("minSeconds", 0.05):
-                self.error(rel, f"lasts {seconds:.2f} s, less than {spec.get('minSeconds', 0.05)} s")
-            elif "maxSeconds" in spec and seconds > spec["maxSeconds"]:
-                self.error(rel, f"lasts {seconds:.2f} s, more than {spec['maxSeconds']} s")
+            elif seconds < entry.get("minSeconds", 0.05):
+                self.error(rel, f"lasts {seconds:.2f} s, less than {entry.get('minSeconds', 0.05)} s")
+            elif "maxSeconds" in entry and seconds > entry["maxSeconds"]:
+                self.error(rel, f"lasts {seconds:.2f} s, more than {entry['maxSeconds']} s")
         elif rel.endswith(".wav") and data[:4] != b"RIFF":
             self.error(rel, "not a WAV file")
 
     # --- the whole folder --------------------------------------------------------------------------
     def run(self):
-        for name, spec in expand(self.manifest["files"]).items():
+        for name, entry in expand(self.manifest["files"]).items():
             rel = self.need("manifest", name)
             if rel is None:
                 continue
@@ -350,18 +350,18 @@ class Checker:
                 doc = self.scene(rel)
                 if not doc or "root" not in doc:
                     continue
-                for child in spec.get("children", []):
+                for child in entry.get("children", []):
                     if self.find(doc["root"], child) is None:
                         self.error(rel, f'no child "{child}"')
                 anims = doc.get("timeline", {}).get("animations", {})
-                for a in spec.get("animations", []):
+                for a in entry.get("animations", []):
                     if a not in anims:
                         self.error(rel, f'no animation "{a}"')
-                self.check_guarantees(rel, doc, spec)
+                self.check_guarantees(rel, doc, entry)
             elif rel.endswith(".plist"):
                 self.check_particle(rel)
             else:
-                self.check_media(rel, spec)
+                self.check_media(rel, entry)
         files = {p.relative_to(self.root).as_posix() for p in self.root.rglob("*") if p.is_file()}
         # Unused files are reported but do not fail the check: pictures often land before the scene
         # file or the manifest entry that uses them.
@@ -395,23 +395,23 @@ def load_manifest(path):
     manifest = json.loads(path.read_text(encoding="utf-8"))
     errors = []
     for part in sorted((path.parent / "manifest.d").glob("*.json")):
-        for name, spec in json.loads(part.read_text(encoding="utf-8")).get("files", {}).items():
+        for name, entry in json.loads(part.read_text(encoding="utf-8")).get("files", {}).items():
             if name in manifest["files"]:
                 errors.append(f"{part.name}: {name} is listed twice")
-            manifest["files"][name] = spec
+            manifest["files"][name] = entry
     return manifest, errors
 
 
 def expand(files):
     """Manifest names with a "%d" stand for a numbered run: {"range": [first, last]}."""
     out = {}
-    for name, spec in files.items():
+    for name, entry in files.items():
         if "%d" in name:
-            first, last = spec["range"]
+            first, last = entry["range"]
             for n in range(first, last + 1):
-                out[name % n] = {k: v for k, v in spec.items() if k != "range"}
+                out[name % n] = {k: v for k, v in entry.items() if k != "range"}
         else:
-            out[name] = spec
+            out[name] = entry
     return out
 
 
