@@ -62,8 +62,8 @@ banner() {  # width, height
 </svg>
 SVG
 }
-banner 720 420 > "$work/landscape.svg"
-banner 420 720 > "$work/portrait.svg"
+banner 680 380 > "$work/landscape.svg"
+banner 380 680 > "$work/portrait.svg"
 for p in landscape portrait; do
   rsvg-convert "$work/$p.svg" -o "$work/$p.png"
   "$work/tojpg" "$work/$p.png" "$out/banner-$p.jpg"
