@@ -101,14 +101,17 @@ TEST_F(PromotionLayers, MoreAppsWithPicturesShowsThemAndOpensTheirLinks) {
     EXPECT_EQ(sprite("exitAd_5")->picture(), slotPlaceholder(5));
     EXPECT_EQ(sprite("exitAd_6")->picture(), slotPlaceholder(6));
 
+    kv().setString("moregamelinkget1", "file:///etc/passwd");  // a feed's link is outside input
     h.tapNode("exitAd_0");
     h.tapNode("exitAd_3");  // empty link: handed over, refused by the opener
+    h.tapNode("exitAd_1");
     h.step(1);
-    ASSERT_EQ(links().size(), 2u);
+    ASSERT_EQ(links().size(), 3u);
     EXPECT_EQ(links()[0].address, storeLink(0));
     EXPECT_TRUE(links()[0].accepted);
     EXPECT_EQ(links()[1].address, "");
     EXPECT_FALSE(links()[1].accepted);
+    EXPECT_FALSE(links()[2].accepted);
 
     // Slot 9 is on the second page; its empty link is not handed over at all.
     h.tapNode("nextbtn");
@@ -118,8 +121,8 @@ TEST_F(PromotionLayers, MoreAppsWithPicturesShowsThemAndOpensTheirLinks) {
     h.tapNode("exitAd_9");
     h.tapNode("exitAd_8");
     h.step(1);
-    ASSERT_EQ(links().size(), 3u);
-    EXPECT_EQ(links()[2].address, storeLink(8));
+    ASSERT_EQ(links().size(), 4u);
+    EXPECT_EQ(links()[3].address, storeLink(8));
     h.tapNode("backbtn");
     h.advance(1.0);
     EXPECT_TRUE(onScreen("exitAd_0"));
