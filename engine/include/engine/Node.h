@@ -78,6 +78,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
     const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
+    /// The scene file this node is the root of ("" for nodes made in code); names misses in log lines.
+    const std::string& sourceFile() const { return sourceFile_; }
+    void setSourceFile(std::string file) { sourceFile_ = std::move(file); }
     /// Integer tag; -1 when unset.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -220,6 +223,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::string name_;
+    std::string sourceFile_;
     int tag_ = -1;
     int localZ_ = 0;
     float globalZ_ = 0;

@@ -56,4 +56,7 @@ class SceneReader {
     std::map<std::string, std::shared_ptr<const SceneFileDesc>> cache_;  // by resolved path
 };
 
+/// The direct child `name` that a scene file must hold: null, with a miss naming the file, when absent.
+Node* sceneChild(Node* parent, const std::string& name);
+
 }  // namespace bc

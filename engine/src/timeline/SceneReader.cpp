@@ -127,7 +127,19 @@ std::shared_ptr<Node> SceneReader::buildFile(const std::string& fileName,
     openFiles.push_back(fileName);
     auto node = build(desc->root, openFiles);
     openFiles.pop_back();
+    node->setSourceFile(fileName);
     return node;
+}
+
+Node* sceneChild(Node* parent, const std::string& name) {
+    Node* child = parent ? parent->getChildByName(name) : nullptr;
+    if (!child) {
+        // Name the file the lookup expected the child in: the nearest scene-file root at or above `parent`.
+        std::string file;
+        for (Node* n = parent; n && file.empty(); n = n->parent()) file = n->sourceFile();
+        logMiss(file.empty() ? "(no scene file)" : file, name, "child");
+    }
+    return child;
 }
 
 std::shared_ptr<Node> SceneReader::build(const SceneNodeDesc& desc, std::vector<std::string>& openFiles) {

@@ -104,6 +104,24 @@ TEST_F(SceneReaderTest, EmbeddedFileKeepsItsChildrenAndAddsTheEmbeddingNodes) {
     EXPECT_EQ(unnamed->opacity(), 50);
 }
 
+TEST_F(SceneReaderTest, AMissingChildIsAMissNamingTheFileThatShouldHoldIt) {
+    write("Inner.csb", R"({"root": {"children": [{"name": "a"}]}})");
+    write("Outer.csb", R"({"root": {"children": [{"name": "slot", "type": "file", "file": "Inner.csb"},
+                                                 {"name": "plain", "children": [{"name": "c"}]}]}})");
+    auto root = reader_.readNode("Outer.csb");
+    Node* slot = sceneChild(root.get(), "slot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_NE(sceneChild(slot, "a"), nullptr);
+    EXPECT_NE(sceneChild(sceneChild(root.get(), "plain"), "c"), nullptr);
+    EXPECT_TRUE(takeMisses().empty());
+
+    EXPECT_EQ(sceneChild(slot, "gone"), nullptr);
+    EXPECT_EQ(sceneChild(sceneChild(root.get(), "plain"), "gone"), nullptr);  // nearest file above
+    EXPECT_EQ(sceneChild(nullptr, "gone"), nullptr);
+    EXPECT_EQ(takeMisses(), (std::vector<std::string>{"child: Inner.csb: gone", "child: Outer.csb: gone",
+                                                      "child: (no scene file): gone"}));
+}
+
 TEST_F(SceneReaderTest, ParsesOnceUntilTheCacheIsCleared) {
     write("Once.csb", R"({"root": {"name": "first"}})");
     auto a = reader_.readNode("Once.csb");
