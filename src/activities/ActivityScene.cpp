@@ -63,7 +63,7 @@ bool ActivityScene::init(bc::PhysicsWorld* world) {
         addRoot();
     }
 
-    promotionButton = root->getChildByName(settings_.promotionChild);
+    promotionButton = bc::sceneChild(root, settings_.promotionChild);
     if (promotionButton && settings_.promotionZ != ActivitySettings::kKeepZ)
         promotionButton->setLocalZOrder(settings_.promotionZ);
     addBackdrop();
@@ -111,14 +111,14 @@ void ActivityScene::addRoot() {
 void ActivityScene::addBackdrop() {
     const BackdropSettings& b = settings_.backdrop;
     if (!b.child) return;
-    backdrop = root->getChildByName(b.child);
+    backdrop = bc::sceneChild(root, b.child);
     if (!backdrop) return;
     backdropTimeline = bc::SceneReader::createTimeline(b.file);
     backdropTimeline->runOn(backdrop);
     backdropTimeline->gotoFrameAndPause(0);
     backdropTimeline->play(b.animation, true);
     if (!b.butterflies) return;
-    butterflies = {backdrop->getChildByName("Butterfly0"), backdrop->getChildByName("Butterfly1")};
+    butterflies = {bc::sceneChild(backdrop, "Butterfly0"), bc::sceneChild(backdrop, "Butterfly1")};
     for (bc::Node* butterfly : butterflies)
         playAnimation(butterfly, kButterflyFrames, kButterflyPrefix, kButterflyDelay, -1, false);
 }

@@ -72,10 +72,10 @@ bool GamePlaySceneSelection::init() {
     secondTimeline_->runOn(root_);
     secondTimeline_->gotoFrameAndPause(0);
 
-    promotionButton_ = root_->getChildByName("apppromotionbtn");
-    butterflies_ = {root_->getChildByName("Butterfly0"), root_->getChildByName("Butterfly1")};
+    promotionButton_ = bc::sceneChild(root_, "apppromotionbtn");
+    butterflies_ = {bc::sceneChild(root_, "Butterfly0"), bc::sceneChild(root_, "Butterfly1")};
     for (bc::Node* butterfly : butterflies_) playAnimation(butterfly, 101, "butterfly1/", 0.1f, -1, false);
-    for (int i = 0; i < kBoardCount; ++i) boards_[i] = root_->getChildByName("boards" + std::to_string(i));
+    for (int i = 0; i < kBoardCount; ++i) boards_[i] = bc::sceneChild(root_, "boards" + std::to_string(i));
 
     trail_ = bc::ParticleSystem::create(kTrailParticleFile);
     return true;

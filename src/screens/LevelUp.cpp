@@ -19,7 +19,7 @@ namespace {
 const char kLevelUpFile[] = "levelUpMenu.csb";
 
 bc::ParticleSystem* particlesNamed(bc::Node* root, const char* name) {
-    return root ? dynamic_cast<bc::ParticleSystem*>(root->getChildByName(name)) : nullptr;
+    return root ? dynamic_cast<bc::ParticleSystem*>(bc::sceneChild(root, name)) : nullptr;
 }
 
 }  // namespace
@@ -58,11 +58,11 @@ bool LevelUp::init(bc::Menu* menu, bc::Layer* host, unsigned sceneNumber) {
     timeline_ = bc::SceneReader::createTimeline(kLevelUpFile);
     timeline_->runOn(root_);
 
-    home_ = root_->getChildByName("home");
-    replay_ = root_->getChildByName("replay");
-    next_ = root_->getChildByName("next");
-    bc::Node* popup = root_->getChildByName("popup");
-    popupText_ = popup ? popup->getChildByName("Text") : nullptr;
+    home_ = bc::sceneChild(root_, "home");
+    replay_ = bc::sceneChild(root_, "replay");
+    next_ = bc::sceneChild(root_, "next");
+    bc::Node* popup = bc::sceneChild(root_, "popup");
+    popupText_ = popup ? bc::sceneChild(popup, "Text") : nullptr;
     hearts_ = {particlesNamed(root_, "heart0"), particlesNamed(root_, "heart1")};
     star_ = particlesNamed(root_, "star");
     for (bc::ParticleSystem* particles : {hearts_[0], hearts_[1], star_}) {
@@ -100,8 +100,8 @@ void LevelUp::showLevel() {
 
 void LevelUp::returncapture() {
     if (popupText_) popupText_->setVisible(false);
-    bc::Node* popup = root_ ? root_->getChildByName("popup") : nullptr;
-    if (bc::Node* lastText = popup ? popup->getChildByName("Text1") : nullptr) lastText->setVisible(true);
+    bc::Node* popup = root_ ? bc::sceneChild(root_, "popup") : nullptr;
+    if (bc::Node* lastText = popup ? bc::sceneChild(popup, "Text1") : nullptr) lastText->setVisible(true);
     if (next_) next_->setVisible(false);
 }
 

@@ -77,31 +77,31 @@ bool MainMenu::init() {
     rootTimeline_ = pausedTimeline("mainMenu.csb", root_);
 
     // Nothing shows the privacy button again; at scale 0 its box is a point at its position.
-    privacyButton_ = root_->getChildByName("privacybtn");
+    privacyButton_ = bc::sceneChild(root_, "privacybtn");
     if (privacyButton_) {
         privacyButton_->setVisible(false);
         privacyButton_->setScale(0);
         privacyButton_->setOpacity(0);
     }
 
-    playButton_ = root_->getChildByName("playBtn");
-    moreFunButton_ = root_->getChildByName("moreFun");
-    butterflies_ = {root_->getChildByName("Butterfly0"), root_->getChildByName("Butterfly1")};
+    playButton_ = bc::sceneChild(root_, "playBtn");
+    moreFunButton_ = bc::sceneChild(root_, "moreFun");
+    butterflies_ = {bc::sceneChild(root_, "Butterfly0"), bc::sceneChild(root_, "Butterfly1")};
     moreFunTimeline_ = pausedTimeline("MainmoreFun.csb", moreFunButton_);
     playTimeline_ = pausedTimeline("MainplayBtn.csb", playButton_);
     for (bc::Node* butterfly : butterflies_) playAnimation(butterfly, 101, "butterfly1/", 0.1f, -1, false);
 
     for (int i = 0; i < 2; ++i) {
         std::string file = "MainCh" + std::to_string(i) + ".csb";
-        characters_[i] = root_->getChildByName("Ch" + std::to_string(i));
+        characters_[i] = bc::sceneChild(root_, "Ch" + std::to_string(i));
         breathingTimelines_[i] = pausedTimeline(file.c_str(), characters_[i]);
         actingTimelines_[i] = pausedTimeline(file.c_str(), characters_[i]);
         breathingTimelines_[i]->play("Breathing", true);
     }
 
-    title_ = root_->getChildByName("title");
+    title_ = bc::sceneChild(root_, "title");
     titleTimeline_ = pausedTimeline("Maintitle.csb", title_);
-    rateButton_ = root_->getChildByName("rateusbtn");
+    rateButton_ = bc::sceneChild(root_, "rateusbtn");
 
     auto rate = bc::SceneReader::createNode("rateusland.csb");
     rate->setPosition(480, 320);
@@ -110,8 +110,8 @@ bool MainMenu::init() {
     ratePanel_ = rate.get();
     addChild(rate, 2);
     rateTimeline_ = pausedTimeline("rateusland.csb", ratePanel_);
-    rateYes_ = ratePanel_->getChildByName("yes");
-    rateNo_ = ratePanel_->getChildByName("no");
+    rateYes_ = bc::sceneChild(ratePanel_, "yes");
+    rateNo_ = bc::sceneChild(ratePanel_, "no");
 
     rateYesActive = rateNoActive = true;
     return true;
