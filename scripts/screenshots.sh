@@ -30,8 +30,8 @@ IN
 run selection 14.1 --shot "9.8:$out/interstitial.png" --shot "14:$out/selection.png" <<'IN'
 7.0 down 0 480 250
 7.1 up 0 480 250
-11.6 down 0 840 540
-11.7 up 0 840 540
+11.6 down 0 880 594
+11.7 up 0 880 594
 IN
 # The level-up popup ends an activity; the viewer shows it after its reward animation.
 "$game" --headless --strict --data-dir "$work/levelup" --view levelUpMenu.csb --play ToyRewardGiven \

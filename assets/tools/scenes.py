@@ -428,11 +428,13 @@ def more_apps():
 
 
 # Big-banner layer ("promotion/BigBannerland.csb"). The code lowers "cross" by 90 after loading, so the
-# file keeps it 90 higher than it shows, and no track keys its position.
+# file keeps it 90 higher than it shows, and no track keys its position. Where it shows (880, 594) it
+# clears every host screen's sound button: that menu takes touches before the banner's all-at-once
+# listener, so a cross over it would toggle the sound instead of closing the banner.
 def big_banner():
     kids = [sprite("dim", "scenes/common/dim.png", 480, 320, opacity=170),
             sprite("white", "promotion/banner/white.png", 480, 320),
-            sprite("cross", "promotion/banner/cross.png", 830, 620)]
+            sprite("cross", "promotion/banner/cross.png", 880, 684)]
     tl = Timeline()
     s, e = tl.anim("ShowAdd", 0, 15)
     for n in ("dim", "white", "cross"):

@@ -105,14 +105,15 @@ class ActivityTest : public ::testing::Test {
 
     void tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(name)) << "no node " << name; }
 
-    /// Closes the big banner with its cross. The tap lands near the cross's top right corner: in the
-    /// room the sound button covers the cross's centre and its menu takes touches first.
+    /// Closes the big banner with a tap on the middle of its cross, where a child taps. The cross must
+    /// sit clear of the screen's sound button, whose menu takes touches before the banner does.
     void closeBanner() {
         bc::Node* cross = h.find("cross");
         ASSERT_NE(cross, nullptr);
-        const bc::Rect box = cross->worldBoundingBox();
-        h.tap({box.maxX() - 8, box.maxY() - 8});
+        const bool soundWas = h.store().getBool("soundState", true);
+        h.tap(h.centreOf(cross));
         ASSERT_TRUE(h.store().getBool("BigBannerCross", false)) << "the banner did not take the tap";
+        ASSERT_EQ(h.store().getBool("soundState", true), soundWas) << "the tap toggled the sound button";
     }
 
     /// True when a touch put down at `point` reaches the stages: the trail restarts there. The
