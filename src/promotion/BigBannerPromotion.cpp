@@ -56,9 +56,9 @@ void BigBannerPromotion::initGame() {
     bannerTimeline->gotoFrameAndPause(0);
     bannerTimeline->play("ShowAdd", false);
 
-    bannerCross = bannerRoot->getChildByName("cross");
+    bannerCross = bc::sceneChild(bannerRoot, "cross");
     if (bannerCross) bannerCross->setPositionY(bannerCross->position().y - kBannerCrossDrop);
-    bannerPicture = dynamic_cast<bc::Sprite*>(bannerRoot->getChildByName("white"));
+    bannerPicture = dynamic_cast<bc::Sprite*>(bc::sceneChild(bannerRoot, "white"));
 
     bannerReady = store.getBool(kDownloadBigBannerKey, false);
     // The flag is set by the first of the two banner pictures that arrives: without its own

@@ -63,11 +63,11 @@ void GamePlay::initGame() {
     moreTimeline->play("showScreen", false);
     bc::log("8");
 
-    crossButton = moreRoot->getChildByName("crossbtn");
-    nextButton = moreRoot->getChildByName("nextbtn");
-    backButton = moreRoot->getChildByName("backbtn");
+    crossButton = bc::sceneChild(moreRoot, "crossbtn");
+    nextButton = bc::sceneChild(moreRoot, "nextbtn");
+    backButton = bc::sceneChild(moreRoot, "backbtn");
     for (int i = 0; i < kMoreAppPictureCount; ++i)
-        appSlots[i] = dynamic_cast<bc::Sprite*>(moreRoot->getChildByName("exitAd_" + std::to_string(i)));
+        appSlots[i] = dynamic_cast<bc::Sprite*>(bc::sceneChild(moreRoot, "exitAd_" + std::to_string(i)));
 
     picturesReady = store.getBool(kDownloadMoreAppsKey, false);
     bc::log("check 99 : %d", picturesReady ? 1 : 0);

@@ -104,9 +104,9 @@ void exitMenu::loadDefault() {
     exitTimeline->gotoFrameAndPause(0);
     bc::log("EM 54");
 
-    textPanel = exitRoot->getChildByName("text");
-    yesButton = textPanel ? textPanel->getChildByName("yes") : nullptr;
-    noButton = textPanel ? textPanel->getChildByName("no") : nullptr;
+    textPanel = bc::sceneChild(exitRoot, "text");
+    yesButton = textPanel ? bc::sceneChild(textPanel, "yes") : nullptr;
+    noButton = textPanel ? bc::sceneChild(textPanel, "no") : nullptr;
     bc::log("EM 55");
 }
 

@@ -1,6 +1,5 @@
 // The exit popup on a host screen: back key, the "no" and "yes" buttons, and the input lock.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "../../../engine/platform/sdl2/video/EventTranslator.h"
@@ -115,25 +114,9 @@ TEST_F(ExitPopup, NoClosesLikeTheBackKeyButClearsExitVisibleOnlyAfterATenth) {
     EXPECT_FALSE(touchState());
 }
 
-TEST_F(ExitPopup, YesEndsTheProcessWithStatusZero) {
-    // In a child process, with the process service ending the process for real as the runner's does.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        build();
-        h.services().process->setExitHandler([](int status) { _exit(status); });
-        kv().setBool("exitVisible", true);
-        h.pressBack();
-        h.advance(1.0);
-        h.tapNode("yes");
-        _exit(42);  // not reached when "yes" ends the process
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
-    // In this process: the store and the director see the same request.
+// The real process ending with status 0 is exit_process_test's: it runs the executable. (A forked copy
+// of this test process would inherit the network workers' locks and can hang.)
+TEST_F(ExitPopup, YesAsksTheProcessToEndWithStatusZero) {
     build();
     h.pressBack();
     h.advance(1.0);
