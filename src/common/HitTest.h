@@ -10,3 +10,8 @@ inline bool hitsBox(const bc::Node* node, bc::Vec2 world) {
     bc::Vec2 point = node->parent() ? node->parent()->convertToNodeSpace(world) : world;
     return node->boundingBox().containsPoint(point);
 }
+
+/// hitsBox for a node that must also be visible itself (buttons hidden by an animation do not react).
+inline bool hitsShownBox(const bc::Node* node, bc::Vec2 world) {
+    return node && node->isVisible() && hitsBox(node, world);
+}

@@ -1,5 +1,6 @@
 #include "promotion/BigBannerPromotion.h"
 
+#include "common/HitTest.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"
@@ -11,14 +12,6 @@
 #include "promotion/GamePlay.h"
 #include "promotion/Promotion.h"
 #include "promotion/exitMenu.h"
-
-namespace {
-
-bool hits(const bc::Node* node, bc::Vec2 pointInParent) {
-    return node && node->isVisible() && node->boundingBox().containsPoint(pointInParent);
-}
-
-}  // namespace
 
 std::shared_ptr<BigBannerPromotion> BigBannerPromotion::scene(int unusedA, int unusedB) {
     (void)unusedA, (void)unusedB;
@@ -69,18 +62,17 @@ void BigBannerPromotion::initGame() {
 
 void BigBannerPromotion::onTouchesBegan(const bc::Touch& touch) {
     if (!bannerRoot) return;
-    const bc::Vec2 point = bannerRoot->convertToNodeSpace(touch.location);
     playEffect(kBannerClickSound, false);
     bc::log("Big 1");
 
-    if (hits(bannerCross, point)) {
+    if (hitsShownBox(bannerCross, touch.location)) {
         gameStore().setBool(kBigBannerCrossKey, true);
         bc::runOn(this, bc::steps().wait(0.5).then([] { gameStore().setBool(kTouchStateKey, true); }));
         bannerTimeline->play("Empty", false);
         Root::getInstance()->loadAds(kPromotionAdKind);
         Root::getInstance()->showAds(kPromotionAdKind);
     }
-    if (hits(bannerPicture, point)) {
+    if (hitsShownBox(bannerPicture, touch.location)) {
         bc::log("Big 2");
         const bool exitShowing = gameStore().getBool(kExitVisibleKey, false);
         bc::log("Big 3");

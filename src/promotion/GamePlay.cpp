@@ -1,6 +1,7 @@
 #include "promotion/GamePlay.h"
 
 #include "common/Music.h"
+#include "common/HitTest.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"
@@ -12,10 +13,6 @@
 #include "promotion/Promotion.h"
 
 namespace {
-
-bool hits(const bc::Node* node, bc::Vec2 pointInParent) {
-    return node && node->isVisible() && node->boundingBox().containsPoint(pointInParent);
-}
 
 // Slots 0 to 7 hand over whatever is stored, an empty link included (the link opener refuses it);
 // the last three only a non-empty one.
@@ -84,10 +81,9 @@ void GamePlay::initGame() {
 
 void GamePlay::onTouchesBegan(const bc::Touch& touch) {
     if (!moreRoot) return;
-    const bc::Vec2 point = moreRoot->convertToNodeSpace(touch.location);
     bc::log("check internet : %d", picturesReady ? 1 : 0);
 
-    if (hits(crossButton, point)) {
+    if (hitsShownBox(crossButton, touch.location)) {
         bc::log("cT 1");
         gameStore().setBool(kMoreAppClickKey, true);
         bc::log("cT 2");
@@ -100,14 +96,14 @@ void GamePlay::onTouchesBegan(const bc::Touch& touch) {
         moreTimeline->play("Empty", false);
         bc::log("cT 5");
     }
-    if (hits(nextButton, point)) {
+    if (hitsShownBox(nextButton, touch.location)) {
         bc::log("NB 1");
         bc::log("NB 2");
         moreTimeline->play("nextScreen", false);
         bc::log("NB 3");
         bc::log("NB 4");
     }
-    if (hits(backButton, point)) {
+    if (hitsShownBox(backButton, touch.location)) {
         bc::log("BB 1");
         bc::log("BB 2");
         moreTimeline->play("showScreen", false);
@@ -115,7 +111,7 @@ void GamePlay::onTouchesBegan(const bc::Touch& touch) {
         bc::log("BB 4");
     }
     for (int i = 0; i < kMoreAppPictureCount; ++i) {
-        if (!picturesReady || !hits(appSlots[i], point)) continue;
+        if (!picturesReady || !hitsShownBox(appSlots[i], touch.location)) continue;
         const std::string link = gameStore().getString(moreLinkKey(i), "");
         if (i < kSlotsThatHandOverEmptyLinks || !link.empty()) gameLinks().openUrl(link);
     }
