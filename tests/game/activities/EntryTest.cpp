@@ -61,7 +61,7 @@ TEST_P(EntryTest, MoreAppsBlocksUntilItsCloseIsSeenByThePoll) {
     EXPECT_TRUE(touchReachesStages(a));
 }
 
-TEST_P(EntryTest, EntryAsksForTheInterstitialAndTheBackKeyOpensTheExitPopup) {
+TEST_P(EntryTest, EntryAsksForTheInterstitialAndTheOpenExitPopupKeepsTheStagesDeaf) {
     const Activity& a = GetParam();
     const double entered = enter(a);
     auto loads = h.calls("loadAd");
@@ -69,10 +69,15 @@ TEST_P(EntryTest, EntryAsksForTheInterstitialAndTheBackKeyOpensTheExitPopup) {
     EXPECT_NEAR(loads.front().time, entered, 2 * kFrame);
     EXPECT_EQ(loads.front().value, 2) << "the interstitial's ad kind";
 
+    advanceTo(entered + 1.0);
+    closeBanner();
+    advanceTo(entered + 2.0 + 2 * kFrame);
+    ASSERT_TRUE(touchReachesStages(a));
     h.pressBack();
     h.step();
     EXPECT_TRUE(h.store().getBool("exitVisible", false));
     EXPECT_FALSE(lockOpen()) << "the open popup holds the lock";
+    EXPECT_FALSE(touchReachesStages(a, {480, 40})) << "a touch beside the popup must not reach the stages";
 }
 
 TEST_P(EntryTest, TrailFollowsTheFingerAndStopsWhenItLifts) {
