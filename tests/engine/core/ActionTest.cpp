@@ -92,16 +92,25 @@ TEST(ActionTiming, ActionRunFromACallStartsOnTheNextFrame) {
 }
 
 TEST(ActionTiming, RepeatForeverCarriesLeftoverTimeAcrossRounds) {
-    Stage s;
-    auto node = Node::create();
-    s.scene->addChild(node);
-    std::vector<uint64_t> frames;
-    node->run(act::repeatForever(
-        act::sequence({act::wait(0.7), act::call([&] { frames.push_back(s.director.frameCount()); })})));
-    s.ticks(30 * 7 + 1);
-    // 0.7 s is 21 frames exactly: ten rounds in 7 s, none late.
-    ASSERT_EQ(frames.size(), 10u);
-    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], 21 * (i + 1));
+    struct Case {
+        double period;
+        std::vector<uint64_t>
+            frames;  // rounds ending within 7 s, each on the first frame at or past k * period
+    };
+    const Case cases[] = {
+        {0.7, {21, 42, 63, 84, 105, 126, 147, 168, 189, 210}},  // 21 frames exactly: none late
+        {1.25, {38, 75, 113, 150, 188}},                        // 37.5 frames: the half frame carries over
+    };
+    for (const auto& c : cases) {
+        Stage s;
+        auto node = Node::create();
+        s.scene->addChild(node);
+        std::vector<uint64_t> frames;
+        node->run(act::repeatForever(act::sequence(
+            {act::wait(c.period), act::call([&] { frames.push_back(s.director.frameCount()); })})));
+        s.ticks(30 * 7);
+        EXPECT_EQ(frames, c.frames) << "period " << c.period << " s";
+    }
 }
 
 TEST(ActionTiming, RepeatRunsItsCountAndStops) {
