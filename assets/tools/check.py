@@ -196,11 +196,16 @@ class Checker:
                 return a + (b - a) * u
         return static
 
-    def frame_of(self, doc, at):
+    def frame_of(self, rel, doc, at):
+        """The frame a rule names: a number, or the last frame of an animation; None (reported) if the
+        file has no such animation."""
         if isinstance(at, int):
             return at
         anims = doc.get("timeline", {}).get("animations", {})
-        return anims[at][1] if at in anims else None
+        if at not in anims:
+            self.error(rel, f'a placement rule names no animation "{at}"')
+            return None
+        return anims[at][1]
 
     # --- guarantees --------------------------------------------------------------------------------
     def check_guarantees(self, rel, doc, rules):
@@ -210,9 +215,8 @@ class Checker:
             if node is None:
                 continue  # reported as a missing child
             for at in rule["at"]:
-                f = self.frame_of(doc, at)
+                f = self.frame_of(rel, doc, at)
                 if f is None:
-                    self.error(rel, f'offscreen rule names no animation "{at}"')
                     continue
                 x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
                 gap = max(-x, x - 960, -y, y - 640)
@@ -224,7 +228,9 @@ class Checker:
             if node is None:
                 continue
             for at in rule["at"]:
-                f = self.frame_of(doc, at)
+                f = self.frame_of(rel, doc, at)
+                if f is None:
+                    continue
                 x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
                 if not (0 <= x <= 960 and 0 <= y <= 640):
                     self.error(rel, f'"{rule["node"]}" is off screen at ({x:.0f}, {y:.0f}) in frame {f} ({at})')
@@ -250,7 +256,9 @@ class Checker:
             if node is None:
                 continue
             for at in rule["at"]:
-                f = self.frame_of(doc, at)
+                f = self.frame_of(rel, doc, at)
+                if f is None:
+                    continue
                 shown = self.sample(doc, rule["node"], "visible", f, node.get("visible", True))
                 alpha = self.sample(doc, rule["node"], "opacity", f, node.get("opacity", 255))
                 if shown and alpha > 0:
@@ -264,7 +272,10 @@ class Checker:
             w, h = self.content_size(node)
             sx, sy = self.scale_of(node)
             if at is not None:
-                sx, sy = self.sample(doc, path, "scale", self.frame_of(doc, at), [sx, sy])
+                f = self.frame_of(rel, doc, at)
+                if f is None:
+                    continue
+                sx, sy = self.sample(doc, path, "scale", f, [sx, sy])
             if w * abs(sx) < 40 or h * abs(sy) < 40:
                 self.error(rel, f'"{path}" has a hit area of {w * sx:.0f} x {h * sy:.0f}; a finger needs more')
 
@@ -292,7 +303,9 @@ class Checker:
         other = self.scene(other_rel) if other_rel else None
         if not other:
             return
-        frame = self.frame_of(doc, rule.get("at", 0))
+        frame = self.frame_of(rel, doc, rule.get("at", 0))
+        if frame is None:
+            return
         for path in rule["nodes"]:
             a = self.screen_box(doc, path, frame)
             for other_path in rule["others"]:

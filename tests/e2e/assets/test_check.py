@@ -112,6 +112,9 @@ FAULTS = [
      lambda f: f.manifest["files"]["popup.csb"].update(clearOf=[{"nodes": ["text/yes"], "at": "in",
                                                                    "file": "button.csb", "others": ["inner"]}])
      or text_track(f)["keys"][1].update(value=[100, 40]), '"text/yes" overlaps "inner" of button.csb'),
+    ("a placement rule names an animation the file lacks",
+     lambda f: f.manifest["files"]["popup.csb"].update(hitArea=[{"node": "button", "at": "gone"}]),
+     'names no animation "gone"'),
     ("a button too small for a finger",
      lambda f: popup(f)["root"]["children"][0].update(size=[20, 20]), '"button" has a hit area of 20 x 20'),
     ("a file changed after the build",
