@@ -141,14 +141,16 @@ TEST_F(FeedClient, FirstTwoFailedDownloadsOfTheProcessClearTheFeeds) {
     EXPECT_FALSE(std::filesystem::exists(h.dataDir() + "gameName0.jpg"));
 }
 
-TEST_F(FeedClient, FirstFailedDownloadInTheMoreAppsBatchClearsTheBanner) {
-    // Picture 0 is refused at once (not http); the others are held back so it finishes first.
+TEST_F(FeedClient, FirstFailedDownloadInTheMoreAppsBatchClearsTheBannerALaterOneNothing) {
+    // Picture 0 is refused at once (not http); the others are held back so it finishes first, and
+    // picture 10 fails last of all, as the eleventh completion of the process.
     std::vector<App> list = apps(11);
     list[0].image = "file:///etc/hostname";
-    for (int i = 1; i < 11; ++i) {
+    for (int i = 1; i < 10; ++i) {
         const std::string path = "/pictures/app" + std::to_string(i) + ".jpg";
         server.route(path, {.body = siteFile(path.substr(1)), .stallAfterHeadersSeconds = 0.5});
     }
+    server.route("/pictures/app10.jpg", {.body = "", .status = 404, .stallAfterHeadersSeconds = 1.5});
     server.route("/mobileGameAd2.xml", {.body = moreAppsFeed(list)});
     kv().setString("rulesloadBiggerBannerResponce", "earlier feed");
     kv().setBool("downloadBigBanner", true);
@@ -160,7 +162,7 @@ TEST_F(FeedClient, FirstFailedDownloadInTheMoreAppsBatchClearsTheBanner) {
     EXPECT_EQ(kv().getString("rulesloadBiggerBannerResponce"), "NULL");
     EXPECT_FALSE(kv().getBool("downloadBigBanner", true));
     EXPECT_EQ(kv().getString("rulesloadMoreAppResponce"), moreAppsFeed(list));
-    EXPECT_TRUE(kv().getBool("downloadmoreapps"));
+    EXPECT_TRUE(kv().getBool("downloadmoreapps"));  // the late failure changed nothing
     // The address was never fetched; nothing sits under its name or under the slot's name.
     EXPECT_FALSE(std::filesystem::exists(h.dataDir() + "moregameName0.jpg"));
     EXPECT_FALSE(std::filesystem::exists(h.dataDir() + "hostname"));
