@@ -443,18 +443,23 @@ MP3_KBPS = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320]
 
 
 def mp3_seconds(data):
-    """Length of an untagged MPEG-1 layer III stream, counted frame by frame; None if it is not one."""
+    """Length of an untagged MPEG-1 layer III stream, counted frame by frame; None if it is not one.
+    A leading encoder header frame ("Info" or "Xing", which tells decoders the padding to trim) holds
+    no sound and is not counted."""
     i, seconds = 0, 0.0
     while i + 4 <= len(data):
-        b1, b2 = data[i + 1], data[i + 2]
+        b1, b2, b3 = data[i + 1], data[i + 2], data[i + 3]
         if data[i] != 0xFF or (b1 & 0xFE) != 0xFA:
             return None
         kbps_index, rate_index = b2 >> 4, (b2 >> 2) & 3
         if kbps_index in (0, 15) or rate_index == 3:
             return None
         rate = (44100, 48000, 32000)[rate_index]
+        side_info = 17 if b3 >> 6 == 3 else 32
+        header_frame = i == 0 and data[i + 4 + side_info:i + 8 + side_info] in (b"Info", b"Xing")
         i += 144000 * MP3_KBPS[kbps_index] // rate + ((b2 >> 1) & 1)
-        seconds += 1152 / rate
+        if not header_frame:
+            seconds += 1152 / rate
     return seconds if seconds and i == len(data) else None
 
 

@@ -2,7 +2,9 @@
 
 Every sound is made in a scratch folder: synthesised or spoken into WAV files, shaped with sox, then
 encoded to the type its name asks for. sox runs in repeatable mode (-R: fixed dither seed) and lame
-writes no tags (--noreplaygain -t, no id3), so the same recipe always gives the same bytes.
+writes no ID3 tag and no replay gain, so the same recipe always gives the same bytes. lame does write
+its header frame with the encoder delay and padding: decoders that read it trim the silence the
+encoder adds at both ends, so "bg.mp3" loops without a gap and a voice starts on its first syllable.
 
 Recipe kinds:
 - "say": a spoken line (espeak-ng), with the voice settings of the file's "voice" block.
@@ -21,7 +23,7 @@ def encode(name, bitrate):
     if name.endswith(".wav"):
         return [SOX + ["mix.wav"] + WAV + ["out.wav"]]
     return [SOX + ["mix.wav"] + WAV + ["mix16.wav"],
-            ["lame", "--quiet", "--noreplaygain", "-t", "-m", "m", "--cbr", "-b", str(bitrate), "mix16.wav",
+            ["lame", "--quiet", "--noreplaygain", "-m", "m", "--cbr", "-b", str(bitrate), "mix16.wav",
              "out.mp3"]]
 
 
