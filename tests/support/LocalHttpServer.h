@@ -10,7 +10,8 @@
 // Knobs per route: status, a stall between the headers and the body, a body cut off half-way
 // (the full length is announced, half is sent, the connection closes), a slow body, and chunked
 // encoding (no length announced).
-// The server stops (interrupting stalls) when it is destroyed.
+// The server stops (interrupting stalls) when it is destroyed. UnansweredPort stands for a server
+// that never completes the connection.
 #pragma once
 
 #include <httplib.h>
@@ -27,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace bc::test {
 
@@ -186,6 +188,46 @@ class LocalHttpServer {
     std::map<std::string, int> hits_;
     std::string folder_;
     Route folderKnobs_;
+};
+
+/// A port on 127.0.0.1 whose connection queue is full: a connection attempt is neither accepted
+/// nor refused, it hangs until the client's connect time-out.
+class UnansweredPort {
+  public:
+    UnansweredPort() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        ::listen(listener_, 0);
+        port_ = ntohs(address.sin_port);
+        // Fill the queue (it holds one more than the backlog); the kernel then drops new handshakes.
+        for (int i = 0; i < 3; ++i) {
+            int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_.push_back(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~UnansweredPort() {
+        for (int fd : fillers_) ::close(fd);
+        ::close(listener_);
+    }
+    UnansweredPort(const UnansweredPort&) = delete;
+    UnansweredPort& operator=(const UnansweredPort&) = delete;
+
+    /// "http://127.0.0.1:<port>" + path.
+    std::string url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
 };
 
 }  // namespace bc::test

@@ -21,7 +21,8 @@ class AudioEngine {
   public:
     virtual ~AudioEngine() = default;
 
-    /// Starts `file` as the background track from its beginning, replacing the current one.
+    /// Starts `file` as the background track from its beginning, replacing the current one (which
+    /// stops also when `file` cannot play).
     virtual void playBackgroundMusic(const std::string& file, bool loop = true) = 0;
     /// Stops the background track.
     virtual void stopBackgroundMusic() = 0;

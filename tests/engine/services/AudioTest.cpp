@@ -1,8 +1,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
@@ -13,8 +11,6 @@
 #include "ServiceTestSupport.h"
 #include "TempDir.h"
 #include "engine/Audio.h"
-
-extern char** environ;
 
 namespace bc {
 namespace {
@@ -35,17 +31,6 @@ std::string sineWav(double seconds, double hertz = 440, int rate = 22050) {
            u32(rate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) + data;
 }
 
-bool run(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // sounds/: tone.wav, tone.mp3 (made with sox), broken.wav; the resolver looks in sounds/ only.
 struct SoundFolder {
     TempDir dir;
@@ -53,7 +38,7 @@ struct SoundFolder {
     SoundFolder() {
         test::writeWhole(dir / "tone.wav", sineWav(2.0));
         test::writeWhole(dir / "broken.wav", "RIFF\x10\0\0\0WAVEjunkjunkjunk");
-        haveMp3 = run({"sox", "-q", dir / "tone.wav", dir / "tone.mp3"});
+        haveMp3 = test::runTool({"sox", "-q", dir / "tone.wav", dir / "tone.mp3"});
     }
     PathResolver resolver() const {
         return [this](const std::string& name) {
@@ -127,10 +112,11 @@ TEST_F(MixerAudioTest, MissingOrBrokenFilesLogOnceAndPlayNothing) {
         EXPECT_EQ(audio->playEffect(name), kNoEffect) << name;
         EXPECT_EQ(LogConfig::lines().size(), 1u) << name;
         EXPECT_EQ(Mix_Playing(-1), 0);
+        audio->playBackgroundMusic("tone.wav");
         LogConfig::clearLines();
         audio->playBackgroundMusic(name);
         EXPECT_EQ(LogConfig::lines().size(), 1u) << name;
-        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        EXPECT_EQ(Mix_PlayingMusic(), 0) << name << ": the earlier track plays on";
     }
 }
 

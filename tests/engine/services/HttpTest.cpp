@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <optional>
@@ -11,8 +8,6 @@
 #include "ServiceTestSupport.h"
 #include "TempDir.h"
 #include "engine/Http.h"
-
-extern char** environ;
 
 namespace bc {
 namespace {
@@ -135,6 +130,18 @@ TEST(Http, TimeOutSettingsApplyToTransfersStartedAfterwards) {
     EXPECT_FALSE(fetch.response->succeeded);
 }
 
+TEST(Http, AConnectionThatNeverCompletesEndsAtTheConnectTimeOut) {
+    test::UnansweredPort port;
+    Fetch fetch;  // total time-out 30 s by default: only the connect time-out can end this early
+    fetch.client->setConnectTimeout(0.3);
+    auto start = std::chrono::steady_clock::now();
+    auto r = fetch.get(port.url("/mobileGameAd.xml"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(r.statusCode, 0);
+    EXPECT_NE(r.error.find("onnect"), std::string::npos) << r.error;
+}
+
 TEST(Http, NoCallbackRunsAfterTheClientIsDestroyed) {
     LocalHttpServer server;
     server.route("/fast", {.body = "x"});
@@ -170,25 +177,9 @@ TEST(Http, SeveralRequestsAtOnceEachGetTheirOwnAnswer) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(answers["t" + std::to_string(i)], "body" + std::to_string(i));
 }
 
-bool run(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    int failed = posix_spawnp(&pid, args[0], &quiet, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(Http, HttpsRefusesACertificateTheSystemDoesNotTrust) {
     test::TempDir dir;
-    if (!run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+    if (!test::runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
               "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir / "key.pem", "-out",
               dir / "cert.pem"}))
         GTEST_SKIP() << "no openssl to make a certificate";

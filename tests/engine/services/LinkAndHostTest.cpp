@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <thread>
+
 #include "ServiceTestSupport.h"
+#include "TempDir.h"
 #include "engine/HostBridge.h"
 #include "engine/LinkOpener.h"
 #include "engine/Process.h"
@@ -83,6 +87,16 @@ TEST(LinkOpener, AFailedSpawnIsReported) {
     EXPECT_FALSE(opener->openUrl("https://example.org/"));
     EXPECT_EQ(test::logLinesContaining("open link failed"), 1);
     EXPECT_FALSE(spawnDetached({"/nonexistent/program"}));
+}
+
+TEST(LinkOpener, TheRealSpawnPassesEachArgumentAsItIsWithoutAShell) {
+    test::TempDir dir;
+    // A shell would run the substitutions, split the words and cut at the ';'.
+    const std::string name = "a;b $(touch pwned) `touch pwned2` |c&d\"'";
+    ASSERT_TRUE(spawnDetached({"touch", dir / name}));
+    for (int i = 0; i < 1000 && !std::filesystem::exists(dir / name); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(test::entriesOf(dir.path()), std::vector<std::string>{name});
 }
 
 TEST(LinkOpener, RecorderKeepsEveryRequestAndRefusesLikeTheDesktop) {

@@ -1,6 +1,10 @@
 // Helpers shared by the service tests.
 #pragma once
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,8 @@
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+
+extern char** environ;
 
 namespace bc::test {
 
@@ -43,6 +49,23 @@ inline std::vector<std::string> entriesOf(const std::string& folder) {
     for (const auto& e : std::filesystem::directory_iterator(folder))
         names.push_back(e.path().filename().string());
     return names;
+}
+
+/// Runs a tool (found on PATH, its error output discarded) and waits; true when it exits with 0.
+inline bool runTool(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int failed = posix_spawnp(&pid, args[0], &quiet, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// Log lines written since the last clearLines() that contain `text`.

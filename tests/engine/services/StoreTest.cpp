@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -201,8 +202,9 @@ TEST(Store, KillNineAtAnyMomentLeavesACompleteState) {
     const std::string path = dir / "store.txt";
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> delayMicros(0, 15000);
-    int killedWithState = 0;
-    for (int run = 0; run < 200; ++run) {
+    const int runs = 200;
+    int killedWithState = 0, killedMidWrite = 0;
+    for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -220,6 +222,8 @@ TEST(Store, KillNineAtAnyMomentLeavesACompleteState) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        // A temporary file left behind means the kill landed between its creation and the rename.
+        if (std::filesystem::exists(path + ".tmp")) ++killedMidWrite;
         if (!std::filesystem::exists(path)) continue;  // killed before its first frame ended
         auto store = createFileStore(path);
         ASSERT_FALSE(std::filesystem::exists(path + ".corrupt"))
@@ -227,7 +231,10 @@ TEST(Store, KillNineAtAnyMomentLeavesACompleteState) {
         ASSERT_TRUE(isCompleteFrame(*store));
         ++killedWithState;
     }
-    EXPECT_GT(killedWithState, 150);
+    std::printf("kill -9: %d runs, %d with a stored state, %d killed in the middle of a save\n", runs,
+                killedWithState, killedMidWrite);
+    EXPECT_GT(killedWithState, runs * 3 / 4);
+    EXPECT_GT(killedMidWrite, runs / 4) << "the kills did not land inside saves";
 }
 
 TEST(Store, MemoryStoreKeepsTypes) {

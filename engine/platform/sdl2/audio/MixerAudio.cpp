@@ -58,13 +58,15 @@ class MixerAudio : public AudioEngine {
 
     void playBackgroundMusic(const std::string& file, bool loop) override {
         std::string path = find(file);
-        if (path.empty() || !open_) return;
+        if (!open_) return;
+        // The new track replaces the old one even when it cannot play: the old one stops either way.
+        Mix_HaltMusic();
+        if (path.empty()) return;
         Mix_Music* music = Mix_LoadMUS(path.c_str());
         if (!music) {
             log("audio: cannot decode %s: %s", path.c_str(), Mix_GetError());
             return;
         }
-        Mix_HaltMusic();
         if (music_) Mix_FreeMusic(music_);
         music_ = music;
         Mix_VolumeMusic(mixerVolume(volume_));
