@@ -1,6 +1,6 @@
 // Rendering benchmark: a 200-sprite scene with running actions, stepped on the fixed clock and drawn by
 // the offscreen software backend. Prints the update+draw CPU time per frame (median and p95) and how
-// many simulated seconds a headless run covers per wall-clock second.
+// many simulated seconds a headless run covers per wall-clock second, with and without drawing.
 #include <time.h>
 
 #include <algorithm>
@@ -99,16 +99,22 @@ int main() {
     std::printf("  draw commands %zu, vertices %zu\n", director.drawList().commands().size(),
                 director.drawList().vertexCount());
 
-    // Headless throughput: run as fast as possible for a few wall seconds.
-    using Clock = std::chrono::steady_clock;
-    const double simulatedStart = director.time();
-    const auto wallStart = Clock::now();
-    double wall = 0;
-    while (wall < kThroughputWallSeconds) {
-        for (int i = 0; i < 30; ++i) frame();
-        wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    }
+    // Headless throughput: run as fast as possible for a few wall seconds, drawing every frame (as a
+    // window does) and drawing nothing (as --headless does between screenshots).
+    auto simulatedPerWallSecond = [&](const auto& step) {
+        using Clock = std::chrono::steady_clock;
+        const double simulatedStart = director.time();
+        const auto wallStart = Clock::now();
+        double wall = 0;
+        while (wall < kThroughputWallSeconds) {
+            for (int i = 0; i < 30; ++i) step();
+            wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+        }
+        return (director.time() - simulatedStart) / wall;
+    };
     std::printf("  headless: %.1f simulated seconds per wall second (update + draw, 1/30 s frames)\n",
-                (director.time() - simulatedStart) / wall);
+                simulatedPerWallSecond(frame));
+    std::printf("  headless: %.1f simulated seconds per wall second (update only, as between shots)\n",
+                simulatedPerWallSecond([&] { director.tick(); }));
     return 0;
 }
