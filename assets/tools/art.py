@@ -120,15 +120,37 @@ def round_button(name, color, size=96, accent=None):
     return svg(size, size, body)
 
 
-def panel(w, h, fill, border, title=None, title_color=CORAL, radius=36):
-    """A popup card: soft shadow, thick rounded border, an optional short title near the top."""
+def panel(w, h, fill, border, title=None, title_color=CORAL, radius=36, picture=""):
+    """A popup card: soft shadow, thick rounded border, an optional short title near the top and a
+    picture (SVG drawn over the card) that says the rest without words."""
     body = (f'<rect x="8" y="12" width="{w - 16}" height="{h - 16}" rx="{radius}" fill="#000" opacity="0.2"/>'
             f'<rect x="6" y="4" width="{w - 12}" height="{h - 14}" rx="{radius}" fill="{border}" '
             f'stroke="{INK}" stroke-width="4"/>'
             f'<rect x="20" y="18" width="{w - 40}" height="{h - 42}" rx="{radius - 12}" fill="{fill}"/>')
     if title:
         body += title_text(w / 2, 78, title, 48, title_color)
-    return svg(w, h, body)
+    return svg(w, h, body + picture)
+
+
+def star_row(cx, cy, count=5, r=26, gap=58):
+    """The rate panel's row of smiling gold stars."""
+    out = ""
+    for i in range(count):
+        x = cx + (i - (count - 1) / 2) * gap
+        out += (f'<polygon points="{star_points(x, cy, r, r * 0.48)}" fill="{SUN}" stroke="{INK}" stroke-width="3" '
+                f'stroke-linejoin="round"/><circle cx="{x - 5:.1f}" cy="{cy:.1f}" r="2.5" fill="{INK}"/>'
+                f'<circle cx="{x + 5:.1f}" cy="{cy:.1f}" r="2.5" fill="{INK}"/>')
+    return out
+
+
+def door(cx, cy):
+    """The exit panel's open door with a little sun peeking in."""
+    x, y = cx - 34, cy - 48
+    return (f'<rect x="{x}" y="{y}" width="68" height="96" rx="12" fill="{SKY_LIGHT}" stroke="{INK}" '
+            f'stroke-width="4"/><circle cx="{cx + 12}" cy="{cy - 14}" r="13" fill="{SUN}"/>'
+            f'<path d="M{x} {y + 2} L{x + 40} {y + 14} V{y + 108} L{x} {y + 96} Z" fill="{WOOD}" stroke="{INK}" '
+            f'stroke-width="4" stroke-linejoin="round"/><circle cx="{x + 31}" cy="{cy + 10}" r="5" fill="{SUN}" '
+            f'stroke="{INK}" stroke-width="2"/>')
 
 
 def title_text(x, y, text, size, color):
@@ -467,8 +489,9 @@ def generate():
         pics[f"butterfly1/{n}.png"] = butterfly_frame(n)
     for kind, name in (("room", "boards0"), ("kitchen", "boards1"), ("washing", "boards2"), ("garden", "boards3")):
         pics[f"scenes/selection/{name}.png"] = board(kind)
-    pics["scenes/rateus/panel.png"] = panel(520, 340, CREAM, SUN, "Rate us!")
-    pics["scenes/exit/panel.png"] = panel(520, 320, CREAM, TEAL, "Leave?", ORANGE)
+    # The pictures sit in the gap between the title and the yes / no buttons of the scene files.
+    pics["scenes/rateus/panel.png"] = panel(520, 340, CREAM, SUN, "Rate us!", picture=star_row(260, 142))
+    pics["scenes/exit/panel.png"] = panel(520, 320, CREAM, TEAL, "Leave?", ORANGE, picture=door(260, 200))
     pics["scenes/levelUp/panel.png"] = panel(600, 420, CREAM, ORANGE)
     pics["scenes/levelUp/text.png"] = ribbon("Well done!", CORAL)
     pics["scenes/levelUp/text1.png"] = ribbon("All done!", PURPLE)
