@@ -100,6 +100,8 @@ TEST_F(PromotionLayers, MoreAppsWithPicturesShowsThemAndOpensTheirLinks) {
     }
     EXPECT_EQ(sprite("exitAd_5")->picture(), slotPlaceholder(5));
     EXPECT_EQ(sprite("exitAd_6")->picture(), slotPlaceholder(6));
+    // What the network left behind is not a missing asset of the game.
+    EXPECT_TRUE(h.misses().empty()) << h.misses().front();
 
     kv().setString("moregamelinkget1", "file:///etc/passwd");  // a feed's link is outside input
     h.tapNode("exitAd_0");
