@@ -90,6 +90,7 @@ void Runtime::frame() {
     director_->makeCurrent();
     queue_.drain();
     director_->tick();
+    services_.store->endFrame();  // also while paused (no frame-end hooks): drained replies write too
     if (config_.drawEveryFrame || window_) drawNow();
 }
 
