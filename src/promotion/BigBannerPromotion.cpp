@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
+#include "promotion/CentredSceneFile.h"
 #include "promotion/DownloadedPicture.h"
 #include "promotion/GamePlay.h"
 #include "promotion/Promotion.h"
@@ -37,16 +38,8 @@ void BigBannerPromotion::initGame() {
     bc::KeyValueStore& store = gameStore();
     store.setBool(kBigBannerCrossKey, false);
 
-    auto root = bc::SceneReader::createNode(kBigBannerSceneFile);
-    root->setPosition(480, 320);
-    root->setAnchorPoint({0.5f, 0.5f});
-    root->setGlobalZOrder(3.0f);
-    addChild(root, 0);
-    bannerRoot = root.get();
-
-    bannerTimeline = bc::SceneReader::createTimeline(kBigBannerSceneFile);
-    bannerTimeline->runOn(bannerRoot);
-    bannerTimeline->gotoFrameAndPause(0);
+    bannerRoot = addCentredSceneFile(*this, kBigBannerSceneFile, 3.0f);
+    bannerTimeline = pausedTimeline(kBigBannerSceneFile, bannerRoot);
     bannerTimeline->play("ShowAdd", false);
 
     bannerCross = bc::sceneChild(bannerRoot, "cross");

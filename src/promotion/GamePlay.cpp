@@ -1,7 +1,7 @@
 #include "promotion/GamePlay.h"
 
-#include "common/Music.h"
 #include "common/HitTest.h"
+#include "common/Music.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"
@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
+#include "promotion/CentredSceneFile.h"
 #include "promotion/DownloadedPicture.h"
 #include "promotion/Promotion.h"
 
@@ -46,17 +47,10 @@ void GamePlay::initGame() {
     bc::log("1");
     bc::log("2");
 
-    auto root = bc::SceneReader::createNode(kMoreAppsSceneFile);
+    moreRoot = addCentredSceneFile(*this, kMoreAppsSceneFile, 3.0f);
     bc::log("3");
-    root->setPosition(480, 320);
-    root->setAnchorPoint({0.5f, 0.5f});
-    root->setGlobalZOrder(3.0f);
-    addChild(root, 0);
-    moreRoot = root.get();
 
-    moreTimeline = bc::SceneReader::createTimeline(kMoreAppsSceneFile);
-    moreTimeline->runOn(moreRoot);
-    moreTimeline->gotoFrameAndPause(0);
+    moreTimeline = pausedTimeline(kMoreAppsSceneFile, moreRoot);
     moreTimeline->play("showScreen", false);
     bc::log("8");
 

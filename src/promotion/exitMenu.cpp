@@ -8,6 +8,7 @@
 #include "engine/SceneReader.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
+#include "promotion/CentredSceneFile.h"
 
 namespace {
 constexpr double kTouchBackAfterCloseSeconds = 1.5;
@@ -82,26 +83,14 @@ void exitMenu::loadDefault() {
     keyDispatcher->addFixedListener(keyListener, kExitKeyPriority);
     bc::log("EM 51");
 
-    auto black = bc::SceneReader::createNode(kDimmerSceneFile);
-    black->setPosition(480, 320);
-    black->setAnchorPoint({0.5f, 0.5f});
-    black->setGlobalZOrder(2.0f);
-    addChild(black, 0);
-    black->setVisible(false);
-    dimmer = black.get();
+    dimmer = addCentredSceneFile(*this, kDimmerSceneFile, 2.0f);
+    dimmer->setVisible(false);
     bc::log("EM 52");
 
-    auto root = bc::SceneReader::createNode(kExitMenuSceneFile);
-    root->setPosition(480, 320);
-    root->setAnchorPoint({0.5f, 0.5f});
-    root->setGlobalZOrder(2.0f);
-    addChild(root, 0);
-    exitRoot = root.get();
+    exitRoot = addCentredSceneFile(*this, kExitMenuSceneFile, 2.0f);
     bc::log("EM 53");
 
-    exitTimeline = bc::SceneReader::createTimeline(kExitMenuSceneFile);
-    exitTimeline->runOn(exitRoot);
-    exitTimeline->gotoFrameAndPause(0);
+    exitTimeline = pausedTimeline(kExitMenuSceneFile, exitRoot);
     bc::log("EM 54");
 
     textPanel = bc::sceneChild(exitRoot, "text");
