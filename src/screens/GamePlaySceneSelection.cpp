@@ -3,10 +3,6 @@
 
 #include <string>
 
-#include "activities/garden/GamePlaySceneGardenCleaning.h"
-#include "activities/kitchen/GamePlaySceneCleaning.h"
-#include "activities/room/GamePlaySceneRoomCleaning.h"
-#include "activities/washing/GamePlaySceneWashingcloth.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "engine/ParticleSystem.h"
@@ -17,20 +13,12 @@
 #include "engine/Timeline.h"
 #include "promotion/BigBannerPromotion.h"
 #include "promotion/GamePlay.h"
+#include "screens/ActivityScenes.h"
 #include "screens/MainMenu.h"
 
 namespace {
 
 const char kSelectionSound[] = "sounds/selection.mp3";
-
-// Board i opens activity i.
-using SceneFactory = std::shared_ptr<bc::Scene> (*)();
-const SceneFactory kActivityScenes[GamePlaySceneSelection::kBoardCount] = {
-    &GamePlaySceneRoomCleaning::createScene,
-    &GamePlaySceneCleaning::createScene,
-    &GamePlaySceneWashingcloth::createScene,
-    &GamePlaySceneGardenCleaning::createScene,
-};
 
 }  // namespace
 
@@ -138,7 +126,7 @@ void GamePlaySceneSelection::moreappCheck() {
 
 // --- touches ---
 
-void GamePlaySceneSelection::leaveFor(std::shared_ptr<bc::Scene> (*createScene)()) {
+void GamePlaySceneSelection::leaveFor(const std::function<std::shared_ptr<bc::Scene>()>& createScene) {
     gameDirector().events().removeAllEventListeners();
     stopAllActions();
     stopAllEffect();
@@ -173,7 +161,8 @@ bool GamePlaySceneSelection::onTouchBegan(const bc::Touch& touch) {
         if (boardEnabled_[i] && hitsBox(boards_[i], at)) {
             touchBlocked = true;
             boardEnabled_[i] = false;
-            leaveFor(kActivityScenes[i]);
+            // Board i opens the activity with scene number i + 1.
+            leaveFor([i] { return createActivityScene(i + 1); });
             return false;
         }
     }

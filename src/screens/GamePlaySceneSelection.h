@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "common/loadAd.h"
@@ -43,7 +44,8 @@ class GamePlaySceneSelection : public bc::Layer, public loadAd {
 
   private:
     bool init();
-    void leaveFor(std::shared_ptr<bc::Scene> (*createScene)());
+    // The scene is made only after the listeners are gone: removing them would take its own too.
+    void leaveFor(const std::function<std::shared_ptr<bc::Scene>()>& createScene);
 
     std::shared_ptr<bc::TouchListener> touchListener_;
     bc::Node* root_ = nullptr;

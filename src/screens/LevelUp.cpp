@@ -1,9 +1,5 @@
 #include "screens/LevelUp.h"
 
-#include "activities/garden/GamePlaySceneGardenCleaning.h"
-#include "activities/kitchen/GamePlaySceneCleaning.h"
-#include "activities/room/GamePlaySceneRoomCleaning.h"
-#include "activities/washing/GamePlaySceneWashingcloth.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "engine/Menu.h"
@@ -106,22 +102,7 @@ void LevelUp::returncapture() {
 }
 
 void LevelUp::runSceneNumber(unsigned sceneNumber) {
-    switch (sceneNumber) {
-        case kRoomScene:
-            runScene(GamePlaySceneRoomCleaning::createScene());
-            break;
-        case kKitchenScene:
-            runScene(GamePlaySceneCleaning::createScene());
-            break;
-        case kWashingScene:
-            runScene(GamePlaySceneWashingcloth::createScene());
-            break;
-        case kGardenScene:
-            runScene(GamePlaySceneGardenCleaning::createScene());
-            break;
-        default:
-            break;
-    }
+    runScene(createActivityScene(sceneNumber));
 }
 
 bool LevelUp::onTouchBegan(const bc::Touch& touch) {

@@ -7,15 +7,13 @@
 
 #include "common/Music.h"
 #include "engine/Layer.h"
+#include "screens/ActivityScenes.h"
 
 namespace bc {
 class Menu;
 class ParticleSystem;
 class Timeline;
 }  // namespace bc
-
-/// Activities by scene number: 1 room, 2 kitchen, 3 washing, 4 garden.
-enum : unsigned { kRoomScene = 1, kKitchenScene = 2, kWashingScene = 3, kGardenScene = 4 };
 
 class LevelUp : public bc::Layer, public Music {
   public:
@@ -34,10 +32,6 @@ class LevelUp : public bc::Layer, public Music {
     void returncapture();
     /// Switches to a new scene of activity `sceneNumber` (1 to 4); any other number does nothing.
     void runSceneNumber(unsigned sceneNumber);
-    /// True when `sceneNumber` names an activity.
-    static bool isActivity(unsigned sceneNumber) {
-        return sceneNumber >= kRoomScene && sceneNumber <= kGardenScene;
-    }
 
     void onEntryTransitionFinished() override;
     bool onTouchBegan(const bc::Touch& touch) override;

@@ -17,6 +17,16 @@ class SelectionTest : public ShellTest {
         EXPECT_NE(entered, -1);
         return entered;
     }
+
+    /// enterSelection, then closes the big banner early enough for the poll 2 s after entry to see it.
+    double enterWithBannerClosed() {
+        const double entered = enterSelection();
+        if (entered == -1) return -1;
+        advanceTo(entered + 1.0);
+        tapNode("cross");
+        advanceTo(entered + 2.0 + 2 * kFrame);
+        return entered;
+    }
 };
 
 TEST_F(SelectionTest, TapsWaitForTheBigBannerToCloseAndTheNextPoll) {
@@ -72,11 +82,7 @@ class SelectionBoardTest : public SelectionTest,
                            public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(SelectionBoardTest, BoardOpensItsActivity) {
-    const double entered = enterSelection();
-    ASSERT_NE(entered, -1);
-    advanceTo(entered + 1.0);
-    tapNode("cross");
-    advanceTo(entered + 2.0 + 2 * kFrame);
+    ASSERT_NE(enterWithBannerClosed(), -1);
     const double tapped = h.now();
     allowMissesFromHere();
     tapNode(GetParam().first);
@@ -92,16 +98,37 @@ INSTANTIATE_TEST_SUITE_P(Boards, SelectionBoardTest,
                          [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(SelectionTest, HomeReturnsToTheTitle) {
-    const double entered = enterSelection();
-    ASSERT_NE(entered, -1);
-    advanceTo(entered + 1.0);
-    tapNode("cross");
-    advanceTo(entered + 2.0 + 2 * kFrame);
+    ASSERT_NE(enterWithBannerClosed(), -1);
     tapNode("home");
     EXPECT_NE(stepUntilScreen("MainMenu", 1.0), -1);
     advanceTo(h.now() + 0.5 + kFrame);
     EXPECT_FALSE(h.director().isInTransition());
     EXPECT_EQ(h.calls("music").size(), 2u) << "the title starts its track on every visit";
+}
+
+TEST_F(SelectionTest, PromotionButtonBlocksTheScreenUntilTheMoreAppsLayerClosesAndTheNextPoll) {
+    ASSERT_NE(enterWithBannerClosed(), -1);
+    tapNode("apppromotionbtn");
+    const double opened = h.now();
+    EXPECT_FALSE(storeBool("MoreAppClick", true));
+    ASSERT_NE(h.find("crossbtn"), nullptr) << "the more-apps layer is open";
+
+    // Closed half-way between two polls: neither home nor a board reacts until the next one.
+    advanceTo(opened + 0.5);
+    tapNode("home");
+    advanceTo(opened + 2.5);
+    tapNode("crossbtn");
+    EXPECT_TRUE(storeBool("MoreAppClick"));
+    advanceTo(opened + 4.0 - 3 * kFrame);
+    tapNode("boards1");
+    h.step();
+    EXPECT_EQ(h.screen(), "GamePlaySceneSelection");
+    EXPECT_GT(h.director().events().listenerCount(), 0u);
+
+    advanceTo(opened + 4.0 + 2 * kFrame);
+    allowMissesFromHere();
+    tapNode("boards1");
+    EXPECT_NE(stepUntilScreen("GamePlaySceneCleaning", 1.0), -1);
 }
 
 }  // namespace
