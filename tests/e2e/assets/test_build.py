@@ -1,6 +1,8 @@
-"""The generator's folder handling: re-runs make nothing new, stale files go, other folders are left alone."""
+"""The generator's folder handling: re-runs remake exactly what changed, stale files go, other folders are
+left alone."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -10,9 +12,9 @@ from pathlib import Path
 TOOLS = Path(os.environ.get("BC_ASSET_TOOLS", str(Path(__file__).resolve().parents[3] / "assets" / "tools")))
 
 
-def build(out, cache):
-    return subprocess.run([sys.executable, str(TOOLS / "build.py"), "--out", str(out), "--cache", str(cache)],
-                          capture_output=True, text=True)
+def build(out, cache, src=None):
+    argv = [sys.executable, str(TOOLS / "build.py"), "--out", str(out), "--cache", str(cache)]
+    return subprocess.run(argv + (["--src", str(src)] if src else []), capture_output=True, text=True)
 
 
 class BuildTest(unittest.TestCase):
@@ -30,6 +32,20 @@ class BuildTest(unittest.TestCase):
             self.assertIn("1 of ", again.stdout)
             self.assertFalse((out / "misc" / "leftover.png").exists())
             self.assertEqual((out / "assets.sha256").read_text(), listing)
+
+    def test_an_edited_source_remakes_its_file_and_only_that(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src, out, cache = Path(tmp) / "src", Path(tmp) / "out", Path(tmp) / "cache.json"
+            shutil.copytree(TOOLS.parent, src, ignore=shutil.ignore_patterns("__pycache__"))
+            self.assertEqual(build(out, cache, src).returncode, 0)
+            picture = out / "promotion" / "Adloading" / "bg.png"
+            before = picture.read_bytes()
+            svg = src / "pictures" / "promotion" / "Adloading" / "bg.svg"
+            svg.write_text(svg.read_text().replace("</svg>", '<circle cx="480" cy="320" r="50" fill="#f00"/></svg>'))
+            again = build(out, cache, src)
+            self.assertEqual(again.returncode, 0, again.stderr)
+            self.assertIn("1 of ", again.stdout)
+            self.assertNotEqual(picture.read_bytes(), before)
 
     def test_refuses_a_folder_it_did_not_make(self):
         with tempfile.TemporaryDirectory() as tmp:
