@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "CurlTransfer.h"
+#include "WriteAll.h"
 #include "engine/Downloader.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -19,19 +20,6 @@
 
 namespace bc {
 namespace {
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 class CurlDownloader : public Downloader {
   public:

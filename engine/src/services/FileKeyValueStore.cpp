@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "StoreFormat.h"
+#include "WriteAll.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
@@ -52,19 +53,6 @@ class MemoryStore : public KeyValueStore {
         dirty_ = true;
     }
 };
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
@@ -141,7 +129,7 @@ class FileStore : public MemoryStore {
         std::string data = formatStore(values_);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return fail("open", temp);
-        bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+        bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
         int savedErrno = errno;
         ::close(fd);
         if (!ok) {

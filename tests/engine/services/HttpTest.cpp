@@ -180,8 +180,8 @@ TEST(Http, SeveralRequestsAtOnceEachGetTheirOwnAnswer) {
 TEST(Http, HttpsRefusesACertificateTheSystemDoesNotTrust) {
     test::TempDir dir;
     if (!test::runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir / "key.pem", "-out",
-              dir / "cert.pem"}))
+                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir / "key.pem",
+                        "-out", dir / "cert.pem"}))
         GTEST_SKIP() << "no openssl to make a certificate";
     httplib::SSLServer server((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
     server.Get("/",
