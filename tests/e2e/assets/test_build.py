@@ -29,7 +29,7 @@ class BuildTest(unittest.TestCase):
             again = build(out, cache)
             self.assertEqual(again.returncode, 0, again.stderr)
             # Only the damaged file is made again; the leftover is gone; the bytes match the first build.
-            self.assertIn("1 of ", again.stdout)
+            self.assertIn("assets: 1 of ", again.stdout)
             self.assertFalse((out / "misc" / "leftover.png").exists())
             self.assertEqual((out / "assets.sha256").read_text(), listing)
 
@@ -44,7 +44,7 @@ class BuildTest(unittest.TestCase):
             svg.write_text(svg.read_text().replace("</svg>", '<circle cx="480" cy="320" r="50" fill="#f00"/></svg>'))
             again = build(out, cache, src)
             self.assertEqual(again.returncode, 0, again.stderr)
-            self.assertIn("1 of ", again.stdout)
+            self.assertIn("assets: 1 of ", again.stdout)
             self.assertNotEqual(picture.read_bytes(), before)
 
     def test_refuses_a_folder_it_did_not_make(self):
