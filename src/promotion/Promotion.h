@@ -95,8 +95,6 @@ class Promotion {
 
     /// Picture downloads finished (either way) since the client was created, over both batches.
     int completionCount() const { return completionCount_; }
-    const std::vector<std::string>& bannerNames() const { return bannerNames_; }
-    const std::vector<std::string>& moreNames() const { return moreNames_; }
 
   private:
     Promotion() = default;

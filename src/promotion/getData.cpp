@@ -10,8 +10,9 @@ std::vector<std::string> getData(const std::string& text, std::string tag) {
     for (;;) {
         const std::size_t start = text.find(open, position);
         if (start == std::string::npos) break;
-        // Without a ">" after the opening tag no closing tag can follow it either, so nothing after
-        // this point is an element; stopping here also guarantees the search always moves forward.
+        // Without a ">" after the opening tag no whole closing tag ("</" + tag + ">") can follow either,
+        // so nothing from here on is an element. Taking the value from the start of the text instead
+        // would hand back earlier text and could find the same closing tag for ever.
         const std::size_t gt = text.find('>', start);
         if (gt == std::string::npos) break;
         const std::size_t valueStart = gt + 1;
