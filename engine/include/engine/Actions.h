@@ -51,8 +51,6 @@ TimedPtr moveBy(double seconds, Vec2 delta);
 /// Scales to `s` on both axes.
 TimedPtr scaleTo(double seconds, float s);
 TimedPtr scaleTo(double seconds, float sx, float sy);
-/// Multiplies the scale by `s` over the time.
-TimedPtr scaleBy(double seconds, float s);
 /// Rotates to `degrees` (clockwise).
 TimedPtr rotateTo(double seconds, float degrees);
 TimedPtr rotateBy(double seconds, float degrees);
@@ -66,26 +64,13 @@ TimedPtr tintTo(double seconds, Color3B color);
 /// Drives a PercentageTarget node to `percent` (0..100) from where it is.
 TimedPtr progressTo(double seconds, float percent);
 TimedPtr progressFromTo(double seconds, float fromPercent, float toPercent);
-/// Instant changes.
-TimedPtr place(Vec2 point);
-TimedPtr show();
-TimedPtr hide();
-/// Removes the node from its parent (with clean-up).
-TimedPtr removeSelf();
 
 /// Drives `action` through curve `fn`.
 TimedPtr ease(TimedPtr action, ease::Fn fn);
-TimedPtr easeCubicIn(TimedPtr action);
-TimedPtr easeCubicOut(TimedPtr action);
+/// ease() with the in-out curves the game uses.
 TimedPtr easeCubicInOut(TimedPtr action);
-TimedPtr easeExponentialIn(TimedPtr action);
-TimedPtr easeExponentialOut(TimedPtr action);
 TimedPtr easeExponentialInOut(TimedPtr action);
-TimedPtr easeBounceIn(TimedPtr action);
-TimedPtr easeBounceOut(TimedPtr action);
 TimedPtr easeBounceInOut(TimedPtr action);
-TimedPtr easeSineInOut(TimedPtr action);
-TimedPtr easeBackOut(TimedPtr action);
 
 }  // namespace act
 }  // namespace bc

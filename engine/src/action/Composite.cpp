@@ -310,38 +310,14 @@ TimedPtr ease(TimedPtr action, ease::Fn fn) {
     if (!action) return wait(0);
     return std::make_shared<Eased>(std::move(action), fn ? fn : ease::linear);
 }
-TimedPtr easeCubicIn(TimedPtr a) {
-    return ease(std::move(a), ease::cubicIn);
-}
-TimedPtr easeCubicOut(TimedPtr a) {
-    return ease(std::move(a), ease::cubicOut);
-}
 TimedPtr easeCubicInOut(TimedPtr a) {
     return ease(std::move(a), ease::cubicInOut);
-}
-TimedPtr easeExponentialIn(TimedPtr a) {
-    return ease(std::move(a), ease::expoIn);
-}
-TimedPtr easeExponentialOut(TimedPtr a) {
-    return ease(std::move(a), ease::expoOut);
 }
 TimedPtr easeExponentialInOut(TimedPtr a) {
     return ease(std::move(a), ease::expoInOut);
 }
-TimedPtr easeBounceIn(TimedPtr a) {
-    return ease(std::move(a), ease::bounceIn);
-}
-TimedPtr easeBounceOut(TimedPtr a) {
-    return ease(std::move(a), ease::bounceOut);
-}
 TimedPtr easeBounceInOut(TimedPtr a) {
     return ease(std::move(a), ease::bounceInOut);
-}
-TimedPtr easeSineInOut(TimedPtr a) {
-    return ease(std::move(a), ease::sineInOut);
-}
-TimedPtr easeBackOut(TimedPtr a) {
-    return ease(std::move(a), ease::backOut);
 }
 
 }  // namespace act

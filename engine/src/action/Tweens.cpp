@@ -1,4 +1,4 @@
-// The single-property actions (move, scale, rotate, fade, tint, progress) and the instant ones.
+// The single-property actions: move, scale, rotate, fade, tint and progress, plus wait and call.
 // Each captures its starting value when it starts, so a tween inside a sequence begins from wherever
 // the node is when its turn comes.
 #include <cmath>
@@ -63,20 +63,16 @@ class MoveTo final : public TimedAction {
 
 class ScaleTo final : public TimedAction {
   public:
-    ScaleTo(double d, float sx, float sy, bool relative)
-        : TimedAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+    ScaleTo(double d, float sx, float sy) : TimedAction(d), endX_(sx), endY_(sy) {}
     void start(Node* target) override {
         TimedAction::start(target);
         fromX_ = target->scaleX();
         fromY_ = target->scaleY();
-        endX_ = relative_ ? fromX_ * sx_ : sx_;
-        endY_ = relative_ ? fromY_ * sy_ : sy_;
     }
     void update(double t) override { target_->setScale(lerp(fromX_, endX_, t), lerp(fromY_, endY_, t)); }
 
   private:
-    float sx_, sy_, fromX_ = 1, fromY_ = 1, endX_ = 1, endY_ = 1;
-    bool relative_;
+    float endX_, endY_, fromX_ = 1, fromY_ = 1;
 };
 
 class RotateTo final : public TimedAction {
@@ -145,25 +141,6 @@ class ProgressTo final : public TimedAction {
     float from_, to_;
 };
 
-/// An instant change applied to the target.
-class Instant final : public TimedAction {
-  public:
-    explicit Instant(std::function<void(Node&)> fn) : TimedAction(0), fn_(std::move(fn)) {}
-    void start(Node* target) override {
-        TimedAction::start(target);
-        applied_ = false;
-    }
-    void update(double) override {
-        if (applied_ || stopped_ || !target_) return;
-        applied_ = true;
-        fn_(*target_);
-    }
-
-  private:
-    std::function<void(Node&)> fn_;
-    bool applied_ = false;
-};
-
 }  // namespace
 
 namespace act {
@@ -181,13 +158,10 @@ TimedPtr moveBy(double s, Vec2 d) {
     return std::make_shared<MoveTo>(s, d, true);
 }
 TimedPtr scaleTo(double s, float k) {
-    return std::make_shared<ScaleTo>(s, k, k, false);
+    return std::make_shared<ScaleTo>(s, k, k);
 }
 TimedPtr scaleTo(double s, float sx, float sy) {
-    return std::make_shared<ScaleTo>(s, sx, sy, false);
-}
-TimedPtr scaleBy(double s, float k) {
-    return std::make_shared<ScaleTo>(s, k, k, true);
+    return std::make_shared<ScaleTo>(s, sx, sy);
 }
 TimedPtr rotateTo(double s, float deg) {
     return std::make_shared<RotateTo>(s, deg, false);
@@ -212,18 +186,6 @@ TimedPtr progressTo(double s, float p) {
 }
 TimedPtr progressFromTo(double s, float f, float t) {
     return std::make_shared<ProgressTo>(s, true, f, t);
-}
-TimedPtr place(Vec2 p) {
-    return std::make_shared<Instant>([p](Node& n) { n.setPosition(p); });
-}
-TimedPtr show() {
-    return std::make_shared<Instant>([](Node& n) { n.setVisible(true); });
-}
-TimedPtr hide() {
-    return std::make_shared<Instant>([](Node& n) { n.setVisible(false); });
-}
-TimedPtr removeSelf() {
-    return std::make_shared<Instant>([](Node& n) { n.removeFromParent(true); });
 }
 
 }  // namespace act
