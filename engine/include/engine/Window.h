@@ -20,7 +20,7 @@ struct WindowEvent {
         TouchUp,     ///< a finger lifted at `point`
         Back,        ///< the back key (escape or backspace on a desktop)
         Quit,        ///< the window was closed
-        Resized,     ///< the window has a new size (`pixelSize`); the exact-fit mapping changed
+        Resized,     ///< the window has a new size (`windowSize`); the exact-fit mapping changed
         Background,  ///< the application is going to the background: pause
         Foreground,  ///< the application is back in the foreground: resume
     };
