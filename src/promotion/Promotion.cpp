@@ -168,6 +168,10 @@ void Promotion::onHttpRequestCompletedMoreApps(bc::HttpClient& client, const bc:
     bc::log("p 22");
 
     bc::KeyValueStore& kv = *store();
+    // Slots past the names have no link in this feed: empty them so a picture of this feed never
+    // opens a link left over from a longer earlier one.
+    for (int i = static_cast<int>(moreNames_.size()); i < kMoreAppPictureCount; ++i)
+        kv.setString(moreLinkKey(i), "");
     for (size_t i = 0; i < moreNames_.size(); ++i) {
         const int index = static_cast<int>(i);
         bc::log("p 22 %d", index);

@@ -232,6 +232,7 @@ TEST_F(FeedClient, ShortFeedsNeverReadPastTheirLists) {
     server.route("/mobileGameAd2.xml", {.body = moreAppsFeed(list)});
     // Left over from a longer feed of an earlier run.
     kv().setString("ImagePathmoregameName7.jpg", h.dataDir() + "moregameName7.jpg");
+    kv().setString("moregamelinkget3", storeLink(3));
 
     Promotion::instance()->callForLinks();
     ASSERT_TRUE(waitForCompletions(2));
@@ -245,6 +246,7 @@ TEST_F(FeedClient, ShortFeedsNeverReadPastTheirLists) {
     EXPECT_EQ(kv().getString("moregamelinkget0"), storeLink(0));
     EXPECT_EQ(kv().getString("moregamelinkget1"), storeLink(1));
     EXPECT_EQ(kv().getString("moregamelinkget2", "unset"), "");
+    EXPECT_EQ(kv().getString("moregamelinkget3", "unset"), "");  // picture 3 has no app of its own
     EXPECT_FALSE(kv().contains("moregameName3"));
     EXPECT_EQ(Promotion::instance()->completionCount(), 6);
     EXPECT_TRUE(kv().getBool("downloadmoreapps"));
