@@ -1,6 +1,8 @@
 #include "common/Music.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "common/Platform.h"
 #include "engine/Actions.h"

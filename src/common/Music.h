@@ -80,9 +80,6 @@ class Music {
     /// count-1..0), `loops` times taken as an unsigned count (-1: as long as the node lives).
     void playAnimation(bc::Node* node, int count, const char* prefix, float delay, int loops, bool reverse);
 
-    /// The sound state this object holds (fixed at construction, changed only by toggleSound).
-    bool soundOn() const { return soundOn_; }
-
   protected:
     // Screens are destroyed through the engine's node, never through this base.
     ~Music() = default;
