@@ -173,6 +173,7 @@ TEST_F(FeedClient, NoNetworkChangesNothingAndAsksAgainNextTime) {
     bc::LogConfig::clearLines();
     Promotion::instance()->callforMoreApps();
     Promotion::instance()->callForLinks();
+    EXPECT_DOUBLE_EQ(h.services().http->connectTimeout(), 4.0);
     ASSERT_TRUE(waitFor([] {
         const auto lines = bc::LogConfig::lines();
         return std::find(lines.begin(), lines.end(), "p 2") != lines.end();
