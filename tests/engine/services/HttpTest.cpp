@@ -136,10 +136,12 @@ TEST(Http, AConnectionThatNeverCompletesEndsAtTheConnectTimeOut) {
     fetch.client->setConnectTimeout(0.3);
     auto start = std::chrono::steady_clock::now();
     auto r = fetch.get(port.url("/mobileGameAd.xml"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(250)) << "refused rather than left waiting: " << r.error;
+    EXPECT_LT(waited, std::chrono::seconds(3));
     EXPECT_FALSE(r.succeeded);
     EXPECT_EQ(r.statusCode, 0);
-    EXPECT_NE(r.error.find("onnect"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("Timeout"), std::string::npos) << r.error;
 }
 
 TEST(Http, NoCallbackRunsAfterTheClientIsDestroyed) {
