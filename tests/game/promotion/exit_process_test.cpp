@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LocalHttpServer.h"
 #include "TempDir.h"
 #include "engine/Types.h"
 
@@ -24,7 +25,16 @@ fs::path gameExecutable() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "brightchores";
 }
 
-int runGame(std::vector<std::string> args) {
+// Runs the game headless with `options`; its exit status, or -1 when it did not exit normally.
+int runGame(const std::vector<std::string>& options) {
+    // Start-up asks for the feeds: from a port on this machine where nothing listens.
+    std::vector<std::string> args = {gameExecutable().string(),
+                                     "--headless",
+                                     "--assets",
+                                     BC_ASSET_DIR,
+                                     "--promo-server",
+                                     bc::test::LocalHttpServer::refusedUrl("")};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -51,16 +61,14 @@ std::optional<bc::Vec2> exitYesCentre(const nlohmann::json& node) {
 }
 
 TEST(ExitProcess, YesOnTheTitleEndsTheRunWithStatusZero) {
-    const fs::path game = gameExecutable();
-    if (!fs::exists(game)) GTEST_SKIP() << "build the brightchores target first";
+    if (!fs::exists(gameExecutable())) GTEST_SKIP() << "build the brightchores target first";
     bc::test::TempDir dir;
     const std::string base = dir.path();
-    const std::string common[] = {game.string(), "--headless", "--assets", BC_ASSET_DIR};
 
     // First run: open the popup on the title and find where "yes" came to rest.
     std::ofstream(base + "/open.input") << "5.0 key back\n";
-    ASSERT_EQ(runGame({common[0], common[1], common[2], common[3], "--data-dir", base + "/a", "--seconds",
-                       "6.5", "--input", base + "/open.input", "--dump", "6.0:" + base + "/open.json"}),
+    ASSERT_EQ(runGame({"--data-dir", base + "/a", "--seconds", "6.5", "--input", base + "/open.input",
+                       "--dump", "6.0:" + base + "/open.json"}),
               0);
     std::ifstream dumped(base + "/open.json");
     const auto state = nlohmann::json::parse(dumped);
@@ -71,8 +79,8 @@ TEST(ExitProcess, YesOnTheTitleEndsTheRunWithStatusZero) {
     // Second run: tap it. The run ends there, long before its 20 s and the dump at 19 s.
     std::ofstream(base + "/yes.input") << "5.0 key back\n6.0 down 0 " << yes->x << ' ' << yes->y
                                        << "\n6.1 up 0 " << yes->x << ' ' << yes->y << '\n';
-    EXPECT_EQ(runGame({common[0], common[1], common[2], common[3], "--data-dir", base + "/b", "--seconds",
-                       "20", "--input", base + "/yes.input", "--dump", "19:" + base + "/late.json"}),
+    EXPECT_EQ(runGame({"--data-dir", base + "/b", "--seconds", "20", "--input", base + "/yes.input", "--dump",
+                       "19:" + base + "/late.json"}),
               0);
     EXPECT_FALSE(fs::exists(base + "/late.json"));
 }
