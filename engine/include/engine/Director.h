@@ -67,8 +67,11 @@ class Director {
     void tick();
     /// Frames ticked so far.
     uint64_t frameCount() const { return frames_; }
-    /// Simulated seconds: frameCount() times the interval (summed per frame).
-    double time() const { return time_; }
+    /// Simulated seconds: the frames ticked times their interval, multiplied rather than summed so
+    /// frame 165 at 1/30 s reads 5.5, not 5.4999...
+    double time() const {
+        return timeAtIntervalChange_ + double(frames_ - framesAtIntervalChange_) * interval_;
+    }
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
@@ -155,7 +158,8 @@ class Director {
     bool hasPending_ = false;
     double fadeDuration_ = 0, fadeElapsed_ = 0;
     double interval_ = 1.0 / 60.0;
-    double time_ = 0;
+    double timeAtIntervalChange_ = 0;
+    uint64_t framesAtIntervalChange_ = 0;
     uint64_t frames_ = 0;
     bool paused_ = false;
     bool endRequested_ = false;

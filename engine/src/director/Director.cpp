@@ -143,7 +143,10 @@ void Director::releaseDeferred() {
 // --- the tick ---
 
 void Director::setAnimationInterval(double seconds) {
-    if (seconds > 0) interval_ = seconds;
+    if (seconds <= 0) return;
+    timeAtIntervalChange_ = time();
+    framesAtIntervalChange_ = frames_;
+    interval_ = seconds;
 }
 
 void Director::tick() {
@@ -153,7 +156,6 @@ void Director::tick() {
     // frame starts from, and its actions then step through that frame like any others.
     beginPendingChange();
     ++frames_;
-    time_ += interval_;
     stepNodes(interval_);
     if (outgoing_) {
         fadeElapsed_ += interval_;
