@@ -510,8 +510,9 @@ def generate():
                  "#dcdcff", "#fff6c8", "#d6f0ff")
     for i, hue in enumerate(slot_hues):
         pics[f"promotion/more/slot{i}.png"] = app_card(220, 150, hue)
-    # Leaves the ad overlay's progress bar (y 80 to 124) in sight when the banner covers it.
-    pics["promotion/banner/white.png"] = app_card(680, 380, SKY, big=True)
+    # Leaves the ad overlay's progress bar (y 80 to 124) in sight when the banner covers it, and every
+    # host screen's sound button clear (see BigBannerland.csb).
+    pics["promotion/banner/white.png"] = app_card(620, 330, SKY, big=True)
     pics.update(particle_dots())
     pics["demo/sun.png"] = sun()
     pics["demo/cloud.png"] = cloud()

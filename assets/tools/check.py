@@ -298,20 +298,32 @@ class Checker:
         return [ox - ax * w, oy - ay * h, ox + (1 - ax) * w, oy + (1 - ay) * h]
 
     def check_clear_of(self, rel, doc, rule):
-        """Buttons of a popup that must not lie over buttons the screen below tests first."""
-        other_rel = self.resolve(rule["file"])
-        other = self.scene(other_rel) if other_rel else None
-        if not other:
-            return
+        """Buttons of a layer that must not lie over buttons tested before them: those of the scene file
+        below ("file", "others") or buttons the code places ("picture" centred at each of "places").
+        "moved" gives the offset by which the code shifts a node after loading the file."""
         frame = self.frame_of(rel, doc, rule.get("at", 0))
         if frame is None:
             return
+        others = []
+        if "file" in rule:
+            other_rel = self.resolve(rule["file"])
+            other = self.scene(other_rel) if other_rel else None
+            if other:
+                others += [(f'"{p}" of {rule["file"]}', self.screen_box(other, p, 0)) for p in rule["others"]]
+        if "picture" in rule:
+            rel_picture = self.need(rel, rule["picture"])
+            w, h = png_size(self.root / rel_picture) if rel_picture else (0, 0)
+            others += [(f'{rule["picture"]} at ({x}, {y})', [x - w / 2, y - h / 2, x + w / 2, y + h / 2])
+                       for x, y in rule["places"]]
         for path in rule["nodes"]:
             a = self.screen_box(doc, path, frame)
-            for other_path in rule["others"]:
-                b = self.screen_box(other, other_path, 0)
-                if a and b and a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]:
-                    self.error(rel, f'"{path}" overlaps "{other_path}" of {rule["file"]}, which is tested first')
+            if not a:
+                continue
+            dx, dy = rule.get("moved", {}).get(path, [0, 0])
+            a = [a[0] + dx, a[1] + dy, a[2] + dx, a[3] + dy]
+            for label, b in others:
+                if b and a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]:
+                    self.error(rel, f'"{path}" overlaps {label}, which is tested first')
 
     def content_size(self, node):
         if "size" in node:

@@ -429,11 +429,12 @@ def more_apps():
 
 # Big-banner layer ("promotion/BigBannerland.csb"). The code lowers "cross" by 90 after loading, so the
 # file keeps it 90 higher than it shows, and no track keys its position. Where it shows (880, 594) it
-# clears every host screen's sound button: that menu takes touches before the banner's all-at-once
-# listener, so a cross over it would toggle the sound instead of closing the banner.
+# clears every host screen's sound button, and so does the picture "white" (170 to 790, 127 to 457):
+# that menu takes touches before the banner's all-at-once listener, so a cross or picture over it
+# would toggle the hidden sound instead of closing the banner or opening its link.
 def big_banner():
     kids = [sprite("dim", "scenes/common/dim.png", 480, 320, opacity=170),
-            sprite("white", "promotion/banner/white.png", 480, 320),
+            sprite("white", "promotion/banner/white.png", 480, 292),
             sprite("cross", "promotion/banner/cross.png", 880, 684)]
     tl = Timeline()
     s, e = tl.anim("ShowAdd", 0, 15)
