@@ -190,7 +190,7 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
 
     Runtime::Config config;
     config.assetRoot = options.assetRoot;
-    config.dataDir = options.dataDir;
+    config.dataDir = options.dataDir.empty() ? "" : std::filesystem::absolute(options.dataDir).string();
     config.headless = options.headless;
     config.seed = options.seed;
     Runtime runtime(config);
