@@ -7,9 +7,16 @@
 // handlers, gives the stages `praise` and `cheer`, and ends the activity with the level-up popup.
 // Everything in which the four differ comes from their ActivitySettings row.
 //
-// An activity's stages plug in through the protected hooks: initStages (initialisation, before the
-// buttons), enterStages (entry), introStages (entry transition finished), startStages (the big banner
-// was found closed), snapshotTouch (the photo buttons), and the stage touch handlers.
+// An activity's stages plug in through the protected hooks, which run in this order:
+//   initStages          initialisation, after the root, timelines and backdrop, before the buttons
+//   createSnapshotPanel the last step of LoadButton (the activities that carry the photo snapshot)
+//   enterStages         entry, after the big banner is laid and before the exit popup
+//   introStages         the entry transition has finished
+//   startStages         the big banner was found closed, after the start sound
+//   snapshotTouch       a touch-begin past the frame's buttons, before the trail restarts
+//   stageTouchBegan/Moved/Ended  the stage part of each touch; began says whether it is claimed
+// Stages set `touchBlocked` while their own animations run, call `praise` or `cheer` after a success
+// and `finishActivity` from their last step.
 #pragma once
 
 #include <array>
@@ -25,7 +32,6 @@ class ContactListener;
 class ParticleSystem;
 class PhysicsContact;
 class PhysicsWorld;
-class Scene;
 class Sprite;
 class Timeline;
 }  // namespace bc
@@ -108,17 +114,15 @@ class ActivityScene : public bc::Layer, public loadAd {
     /// The big banner was found closed, after the start sound.
     virtual void startStages() {}
     /// Tests the camera, save and close buttons at `point` (layer space), after the frame's buttons.
-    virtual SnapshotResult snapshotTouch(const bc::Touch& touch, bc::Vec2 point) {
-        (void)touch, (void)point;
+    virtual SnapshotResult snapshotTouch(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) {
         return SnapshotResult::Continue;
     }
     /// The stage tests of a touch-begin that passed the frame; returns whether the touch is claimed.
-    virtual bool stageTouchBegan(const bc::Touch& touch, bc::Vec2 point) {
-        (void)touch, (void)point;
-        return true;
-    }
-    virtual void stageTouchMoved(const bc::Touch& touch, bc::Vec2 point) { (void)touch, (void)point; }
-    virtual void stageTouchEnded(const bc::Touch& touch, bc::Vec2 point) { (void)touch, (void)point; }
+    virtual bool stageTouchBegan(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) { return true; }
+    /// The stage part of a move of a claimed touch (`point` in layer space).
+    virtual void stageTouchMoved(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) {}
+    /// The stage part of the end or cancel of a claimed touch.
+    virtual void stageTouchEnded(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) {}
 
     // --- frame state the stages share (nodes are owned by the scene graph) ---
     bc::PhysicsWorld* physicsWorld = nullptr;
