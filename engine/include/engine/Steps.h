@@ -27,9 +27,6 @@ class Steps {
     Steps& run(TimedPtr action);
     /// The whole chain as one sequence (its parts are shared: build a chain once, run it once).
     TimedPtr build() const;
-    /// Total length in seconds.
-    double duration() const;
-    bool empty() const { return parts_.empty(); }
 
   private:
     std::vector<TimedPtr> parts_;

@@ -23,12 +23,6 @@ TimedPtr Steps::build() const {
     return act::sequence(parts_);
 }
 
-double Steps::duration() const {
-    double sum = 0;
-    for (const auto& p : parts_) sum += p->duration();
-    return sum;
-}
-
 Action* runOn(Node* node, const Steps& chain) {
     if (!node) return nullptr;
     return node->run(chain.build());
