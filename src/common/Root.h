@@ -8,6 +8,11 @@ inline constexpr const char kHostLoadAdMethod[] = "loadAd";
 inline constexpr const char kHostShowAdMethod[] = "showAd";
 inline constexpr const char kHostHideAdMethod[] = "hideAd";
 
+/// Ad kind of the title menu and the promotion layers (hidden while a layer is open, shown on closing).
+inline constexpr int kPromotionAdKind = 1;
+/// Ad kind of the interstitial overlay (loaded as it comes up, shown a few seconds later).
+inline constexpr int kInterstitialAdKind = 2;
+
 /// Forwards ad requests to the host. One per process, created on first use, never destroyed.
 /// A host without the method (the desktop) makes every call a no-op.
 class Root {

@@ -23,8 +23,6 @@ inline constexpr const char kIsOnLoadingKey[] = "isOnLoading";
 /// Store key: bool, false while the overlay is up, true once it is removed.
 inline constexpr const char kBigBannerLoadKey[] = "BigBannerload";
 
-/// Ad kind of the interstitial.
-inline constexpr int kInterstitialAdKind = 2;
 /// Local z-order of the overlay on its host: above the promotion layers and the exit popup.
 inline constexpr int kOverlayZOrder = 33;
 

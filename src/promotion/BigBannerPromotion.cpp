@@ -10,7 +10,6 @@
 #include "engine/Timeline.h"
 #include "promotion/CentredSceneFile.h"
 #include "promotion/DownloadedPicture.h"
-#include "promotion/GamePlay.h"
 #include "promotion/Promotion.h"
 #include "promotion/exitMenu.h"
 

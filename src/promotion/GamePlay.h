@@ -21,8 +21,6 @@ inline constexpr const char kMoreAppClickKey[] = "MoreAppClick";
 inline constexpr const char kHideTestBannerKey[] = "hidetestbaanner";
 /// Scene file of the panel.
 inline constexpr const char kMoreAppsSceneFile[] = "promotion/moreappPromotionland.csb";
-/// Ad kind the promotion layers hide while open and show on closing.
-inline constexpr int kPromotionAdKind = 1;
 
 class GamePlay : public bc::Layer {
   public:

@@ -12,7 +12,6 @@ namespace bc {
 class HttpClient;
 struct HttpResponse;
 struct DownloadTask;
-class KeyValueStore;
 }  // namespace bc
 
 // --- store keys of the feed client (names exactly as the layers and the host read them) ---
