@@ -60,7 +60,8 @@ TEST_F(SelectionTest, TapsWaitForTheBigBannerToCloseAndTheNextPoll) {
     h.clearCalls();
     allowMissesFromHere();  // the activity's own files are not this suite's subject
     tapNode("boards0");
-    EXPECT_EQ(effectCount(kClick), 1) << "the selection's click; the banner no longer hears taps";
+    EXPECT_EQ(effectCount(kClick), 1)
+        << "the selection's click only: leaving removed the banner's listener too";
     EXPECT_NE(stepUntilScreen("GamePlaySceneRoomCleaning", 1.0), -1);
 }
 
