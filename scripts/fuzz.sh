@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh                 run getData_fuzz for 60 s
 #   scripts/fuzz.sh 600             run it for 600 s
 #   scripts/fuzz.sh --smoke         only replay the committed seed corpus (a few seconds)
-#   FUZZ_TARGET=getData_fuzz FUZZ_JOBS=1 scripts/fuzz.sh 600
+#   FUZZ_TARGET=getData_fuzz FUZZ_BUILD_DIR=build/fuzz-mine FUZZ_MAX_LEN=4096 scripts/fuzz.sh 600
 #
 # The seed corpus lives in tests/fuzz/corpus/<target>/ and is never written to; the growing corpus and
 # any crash files go to build/fuzz/corpus-<target>/ and build/fuzz/artifacts/.
