@@ -20,6 +20,7 @@ class Director;
 class Node;
 class Scene;
 class KeyValueStore;
+class MainThreadQueue;
 class Runtime;
 class RecordingAudio;
 class RecordingHostBridge;
@@ -83,6 +84,8 @@ public:
     Director& director();
     Services& services();
     KeyValueStore& store();
+    /// The queue worker threads hand results to; drained at the start of every frame.
+    MainThreadQueue& queue();
     /// Calls recorded so far (audio, host bridge, link opener), oldest first.
     std::vector<RecordedCall> calls() const;
     std::vector<RecordedCall> calls(const std::string& what) const;

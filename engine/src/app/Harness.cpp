@@ -119,6 +119,7 @@ std::string Harness::screen() const { return runningScreenName(runtime_->directo
 Director& Harness::director() { return runtime_->director(); }
 Services& Harness::services() { return runtime_->services(); }
 KeyValueStore& Harness::store() { return *runtime_->services().store; }
+MainThreadQueue& Harness::queue() { return runtime_->queue(); }
 RecordingAudio* Harness::audio() { return dynamic_cast<RecordingAudio*>(runtime_->services().audio.get()); }
 RecordingHostBridge* Harness::host() {
     return dynamic_cast<RecordingHostBridge*>(runtime_->services().host.get());

@@ -40,8 +40,6 @@ Runtime::Runtime(Config config) : config_(std::move(config)), director_(std::mak
         exitStatus_ = status;
         director_->end();
     });
-    // Every write of a frame reaches the disk by the end of that frame.
-    director_->addFrameEndHook([this] { services_.store->endFrame(); });
     director_->setViewCreator([this](const std::string& name) { return openView(name); });
     ScreenCapture::install(*director_, queue_, [this] { return &renderer(); }, services_.files->writablePath());
 }
@@ -90,7 +88,9 @@ void Runtime::frame() {
     director_->makeCurrent();
     queue_.drain();
     director_->tick();
-    services_.store->endFrame();  // also while paused (no frame-end hooks): drained replies write too
+    // Every write of a frame reaches the disk by the end of that frame, also while the director is
+    // paused: callbacks drained above may write then.
+    services_.store->endFrame();
     if (config_.drawEveryFrame || window_) drawNow();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Layer.h"
+#include "engine/MainThread.h"
 #include "engine/Listeners.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
@@ -81,6 +82,19 @@ TEST(Harness, TapsANodeByNameAndTheWriteIsOnDiskAtTheEndOfTheFrame) {
     auto onDisk = createFileStore(h.dataDir() + kStoreFileName);
     EXPECT_EQ(onDisk->getInt("taps", 0), 1);
     EXPECT_TRUE(h.misses().empty());
+}
+
+TEST(Harness, AWriteFromAMainThreadCallbackIsOnDiskAfterTheFrameEvenWhilePaused) {
+    AssetFolder assets;
+    Harness::Options options;
+    options.assetRoot = assets.root.string();
+    Harness h(options);
+    ASSERT_TRUE(h.launch(std::make_unique<TapApp>()));
+    h.step();
+    h.director().pause();  // the app is in the background; network replies still arrive
+    h.queue().post([&h] { h.store().setInt("reply", 7); });
+    h.step();
+    EXPECT_EQ(createFileStore(h.dataDir() + kStoreFileName)->getInt("reply", 0), 7);
 }
 
 TEST(Harness, DumpAndScreenshotShowTheRunningScene) {
