@@ -71,8 +71,8 @@ class Promotion {
     static void setServer(const std::string& baseAddress);
     /// The promotion server's base address, without a trailing separator.
     static const std::string& server();
-    /// Starts over as a fresh process would (count, lists and callbacks); for a new engine run in
-    /// the same process, e.g. one test after another.
+    /// Starts over as a fresh process would (count and lists; the callbacks live on each engine run's
+    /// own downloader); for a new engine run in the same process, e.g. one test after another.
     static void resetInstance();
 
     /// Requests the big-banner feed unless "downloadBigBanner" is true.
