@@ -110,6 +110,23 @@ TEST(TouchClaim, TouchCarriesPreviousAndStartLocations) {
     EXPECT_EQ(seen[2].startLocation, Vec2(10, 20));
 }
 
+TEST(TouchClaim, TwoFingersHeldByTwoListenersAtOnce) {
+    // A menu over a screen: the menu holds the first finger (swallowing); the second finger, down
+    // meanwhile, passes the busy menu and goes to the screen. Each follows only its own finger.
+    Stage s;
+    Log log;
+    auto& ev = s.director.events();
+    ev.addFixedListener(recorder(log, "menu", true, true), 1);
+    ev.addFixedListener(recorder(log, "screen", true, true), 2);
+    ev.touchBegan(0, {1, 1});
+    ev.touchBegan(1, {5, 5});
+    ev.touchMoved(1, {6, 6});
+    ev.touchMoved(0, {2, 2});
+    ev.touchEnded(0, {2, 2});
+    ev.touchEnded(1, {6, 6});
+    EXPECT_EQ(log, (Log{"menu:b0", "screen:b1", "screen:m1", "menu:m0", "menu:e0", "screen:e1"}));
+}
+
 TEST(ListenerChanges, RemovedMidGestureGetsNothingMoreAndFreesTheTouch) {
     Stage s;
     Log log;
