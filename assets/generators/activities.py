@@ -24,11 +24,6 @@ PROMO = "scenes/common/promo.png"
 BUTTERFLY = "butterfly1/1.png"
 
 
-def drift(tl, path, start, end, y, x0, x1):
-    """A cloud crossing from x0 to x1 at a steady pace, then jumping back for the next loop."""
-    tl.keys(path, "position", [(start, [x0, y]), (end, [x1, y])])
-
-
 def bob(tl, path, start, end, x, y, dx, dy):
     """A butterfly fluttering round a small loop about (x, y)."""
     quarter = (end - start) // 4
