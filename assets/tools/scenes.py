@@ -373,8 +373,9 @@ def snapshot():
 
 
 # More-apps layer ("promotion/moreappPromotionland.csb"): eleven slots over two pages of a 3 x 2
-# grid. A slot that is not on the shown page waits far off screen.
-GRID = [(230, 395), (480, 395), (730, 395), (230, 215), (480, 215), (730, 215)]
+# grid. A slot that is not on the shown page waits far off screen. The slots and buttons stay clear of
+# every host screen's sound button, which takes touches before this layer's all-at-once listener.
+GRID = [(230, 383), (480, 383), (730, 383), (230, 203), (480, 203), (730, 203)]
 
 
 def slot_home(i):
@@ -387,7 +388,7 @@ def more_apps():
     for i in range(11):
         x, y = slot_home(i)
         kids.append(sprite(f"exitAd_{i}", f"promotion/more/slot{i}.png", x if i < 6 else x + 2000, y))
-    kids += [sprite("crossbtn", "promotion/more/cross.png", 880, 580),
+    kids += [sprite("crossbtn", "promotion/more/cross.png", 890, 590),
              sprite("nextbtn", "promotion/more/next.png", 895, 305),
              sprite("backbtn", "promotion/more/back.png", 65, 305, visible=False)]
     tl = Timeline()
