@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "ActivityHarness.h"
+#include "engine/Sprite.h"
 
 namespace activitytest {
 namespace {
@@ -100,6 +101,24 @@ TEST_P(EntryTest, TrailFollowsTheFingerAndStopsWhenItLifts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, EntryTest, ::testing::ValuesIn(kAllActivities), activityName);
+
+class ButterflyTest : public ActivityTest, public ::testing::WithParamInterface<Activity> {};
+
+TEST_P(ButterflyTest, ButterfliesOfTheBackdropFlapForward) {
+    enter(GetParam());
+    for (const char* name : {"Butterfly0", "Butterfly1"}) {
+        auto* butterfly = dynamic_cast<bc::Sprite*>(h.find(name));
+        ASSERT_NE(butterfly, nullptr) << name;
+        std::vector<std::string> seen;
+        for (int i = 0; i < 3; ++i, h.step(3)) seen.push_back(butterfly->picture());
+        for (const std::string& picture : seen) ASSERT_EQ(picture.rfind("butterfly1/", 0), 0u) << picture;
+        const auto number = [](const std::string& p) { return std::stoi(p.substr(11)); };
+        EXPECT_EQ(number(seen[1]) - number(seen[0]), 1) << name << ": one picture every 0.1 s, forward";
+        EXPECT_EQ(number(seen[2]) - number(seen[1]), 1) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outdoors, ButterflyTest, ::testing::Values(kWashing, kGarden), activityName);
 
 // The places as the child first sees them: overlay gone, banner closed. The pictures are written to
 // BC_SCREENSHOT_DIR when it is set (docs/screenshots is made that way), otherwise to a scratch folder.
