@@ -275,7 +275,7 @@ class Checker:
                 f = self.frame_of(rel, doc, at)
                 if f is None:
                     continue
-                sx, sy = self.sample(doc, path, "scale", f, [sx, sy])
+                sx, sy = scale_pair(self.sample(doc, path, "scale", f, [sx, sy]))
             if w * abs(sx) < 40 or h * abs(sy) < 40:
                 self.error(rel, f'"{path}" has a hit area of {w * sx:.0f} x {h * sy:.0f}; a finger needs more')
 
@@ -291,7 +291,7 @@ class Checker:
             x, y = self.sample(doc, "/".join(walked), "position", frame, [node.get("x", 0), node.get("y", 0)])
             ox, oy = ox + x, oy + y
         w, h = self.content_size(node)
-        sx, sy = self.sample(doc, path, "scale", frame, list(self.scale_of(node)))
+        sx, sy = scale_pair(self.sample(doc, path, "scale", frame, list(self.scale_of(node))))
         default_anchor = [0.5, 0.5] if node.get("type") == "sprite" else [0, 0]
         ax, ay = node.get("anchor", default_anchor)
         w, h = w * abs(sx), h * abs(sy)
@@ -341,8 +341,7 @@ class Checker:
 
     @staticmethod
     def scale_of(node):
-        s = node.get("scale", 1)
-        return (s, s) if not isinstance(s, list) else s
+        return scale_pair(node.get("scale", 1))
 
     # --- media -------------------------------------------------------------------------------------
     def check_media(self, rel, entry):
@@ -413,6 +412,11 @@ class Checker:
             p = self.root / rel
             if p.is_file() and hashlib.sha256(p.read_bytes()).hexdigest() != sha:
                 self.error(rel, "differs from the hash the build recorded")
+
+
+def scale_pair(scale):
+    """A scale as (sx, sy): files may give one number for both."""
+    return (scale, scale) if not isinstance(scale, (list, tuple)) else tuple(scale)
 
 
 def load_manifest(path):

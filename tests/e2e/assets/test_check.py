@@ -119,6 +119,11 @@ FAULTS = [
      lambda f: f.manifest["files"]["popup.csb"].update(clearOf=[{"nodes": ["text/yes"], "moved": {"text/yes": [0, -680]},
                                                                    "picture": "misc/yes.png", "places": [[480, 320]]}]),
      '"text/yes" overlaps misc/yes.png at (480, 320)'),
+    ("a button that an animation shrinks with a one-number scale",
+     lambda f: f.manifest["files"]["popup.csb"].update(hitArea=[{"node": "button", "at": "in"}])
+     or popup(f)["timeline"]["tracks"].append({"node": "button", "property": "scale",
+                                                "keys": [{"frame": 0, "value": 1}, {"frame": 15, "value": 0.3}]}),
+     '"button" has a hit area of 24 x 24'),
     ("a button too small for a finger",
      lambda f: popup(f)["root"]["children"][0].update(size=[20, 20]), '"button" has a hit area of 20 x 20'),
     ("a file changed after the build",
