@@ -242,11 +242,15 @@ def character_file(i):
 # Rate panel ("rateusland.csb"): hidden until "rateusShow"; "yes" and "no" keep their size while
 # hidden, because the title menu tests them from the start. They sit clear of the play button, which
 # the title tests before them.
+# Where the rate panel's buttons wait while the panel is not shown (design space ends at 640).
+RATE_BUTTON_REST_Y = 1200
+
+
 def rate_us():
     kids = [sprite("dim", "scenes/common/dim.png", 480, 320, opacity=0, visible=False),
             sprite("panel", "scenes/rateus/panel.png", 480, 340, visible=False),
-            sprite("yes", "scenes/common/yes.png", 290, 265, visible=False),
-            sprite("no", "scenes/common/no.png", 670, 265, visible=False)]
+            sprite("yes", "scenes/common/yes.png", 290, RATE_BUTTON_REST_Y, visible=False),
+            sprite("no", "scenes/common/no.png", 670, RATE_BUTTON_REST_Y, visible=False)]
     tl = Timeline()
     s, e = tl.anim("rateusShow", 0, 20)
     for n in ("dim", "panel", "yes", "no"):
@@ -256,6 +260,11 @@ def rate_us():
         tl.key(n, "scale", s + 1, [0.3, 0.3], "backOut")
         tl.key(n, "scale", s + 16 if n == "panel" else s + 19, [1, 1])
     tl.keys("dim", "opacity", [(s, 0), (s + 12, 150)])
+    # The title tests "yes" and "no" by their boxes whether the panel shows or not, so between showings
+    # they wait far above the screen, where no finger can tap them by chance.
+    for n, x in (("yes", 290), ("no", 670)):
+        tl.key(n, "position", s, [x, RATE_BUTTON_REST_Y], "constant")
+        tl.key(n, "position", s + 1, [x, 265], "constant")
     s, e = tl.anim("rateusout", 21, 36)
     for n in ("panel", "yes", "no"):
         tl.key(n, "scale", s, [1, 1], "backIn")
@@ -264,6 +273,9 @@ def rate_us():
     tl.keys("dim", "opacity", [(s, 150), (e - 2, 0)])
     for n in ("dim", "panel", "yes", "no"):
         tl.keys(n, "visible", [(s, True), (e, False)])
+    for n, x in (("yes", 290), ("no", 670)):
+        tl.key(n, "position", s, [x, 265], "constant")
+        tl.key(n, "position", e, [x, RATE_BUTTON_REST_Y], "constant")
     return scene(screen_root(kids), tl)
 
 
