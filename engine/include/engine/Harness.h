@@ -29,20 +29,20 @@ struct Services;
 
 /// One recorded call to the audio engine, host bridge or link opener.
 struct RecordedCall {
-    double time;             ///< simulated seconds since the harness started
-    std::string what;        ///< e.g. "effect", "music", "volume", "stopEffects", "showAd", "open"
-    std::string argument;    ///< file name, address, method name...
-    double value = 0;        ///< volume, ad kind, loop flag...
+    double time;           ///< simulated seconds since the harness started
+    std::string what;      ///< e.g. "effect", "music", "volume", "stopEffects", "showAd", "open"
+    std::string argument;  ///< file name, address, method name...
+    double value = 0;      ///< volume, ad kind, loop flag...
 };
 
 class Harness {
-public:
+  public:
     struct Options {
-        std::string dataDir;     ///< empty: a fresh temporary directory, removed afterwards
-        std::string assetRoot;   ///< empty: the build's runtime asset folder
-        bool strict = true;      ///< record missing files, children and animations
-        bool render = true;      ///< draw every frame offscreen (needed for screenshots and node priority)
-        unsigned seed = 1;       ///< seed of the engine's random source
+        std::string dataDir;    ///< empty: a fresh temporary directory, removed afterwards
+        std::string assetRoot;  ///< empty: the build's runtime asset folder
+        bool strict = true;     ///< record missing files, children and animations
+        bool render = true;     ///< draw every frame offscreen (needed for screenshots and node priority)
+        unsigned seed = 1;      ///< seed of the engine's random source
     };
 
     Harness();
@@ -60,6 +60,11 @@ public:
     void advance(double seconds);
     /// Advances exactly `frames` frames.
     void step(int frames = 1);
+    /// Advances to simulated time `t` (to the nearest frame); nothing when `t` has passed.
+    void advanceTo(double t);
+    /// Steps frame by frame until `screenName` is the running screen (see screen()); returns that time,
+    /// or -1 when it has not come within `limit` seconds.
+    double stepUntilScreen(const std::string& screenName, double limit = 10);
     /// Simulated seconds since the harness started.
     double now() const;
 
@@ -104,7 +109,7 @@ public:
     /// The data directory in use (ends with a separator).
     std::string dataDir() const;
 
-private:
+  private:
     Options options_;
     bool ownsDataDir_ = false;
     std::unique_ptr<Application> app_;

@@ -74,11 +74,30 @@ void Harness::step(int frames) {
     for (int i = 0; i < frames && !runtime_->director().isEndRequested(); ++i) runtime_->frame();
 }
 
-double Harness::now() const { return runtime_->director().time(); }
+void Harness::advanceTo(double t) {
+    int frames = static_cast<int>(std::lround((t - now()) / runtime_->director().animationInterval()));
+    if (frames > 0) step(frames);
+}
 
-void Harness::touchDown(int id, Vec2 p) { runtime_->director().events().touchBegan(id, p); }
-void Harness::touchMove(int id, Vec2 p) { runtime_->director().events().touchMoved(id, p); }
-void Harness::touchUp(int id, Vec2 p) { runtime_->director().events().touchEnded(id, p); }
+double Harness::stepUntilScreen(const std::string& screenName, double limit) {
+    for (double end = now() + limit; now() < end && !runtime_->director().isEndRequested(); step())
+        if (screen() == screenName) return now();
+    return screen() == screenName ? now() : -1;
+}
+
+double Harness::now() const {
+    return runtime_->director().time();
+}
+
+void Harness::touchDown(int id, Vec2 p) {
+    runtime_->director().events().touchBegan(id, p);
+}
+void Harness::touchMove(int id, Vec2 p) {
+    runtime_->director().events().touchMoved(id, p);
+}
+void Harness::touchUp(int id, Vec2 p) {
+    runtime_->director().events().touchEnded(id, p);
+}
 
 void Harness::tap(Vec2 p) {
     touchDown(0, p);
@@ -114,13 +133,25 @@ Vec2 Harness::centreOf(const Node* node) const {
     return {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
 }
 
-std::string Harness::screen() const { return runningScreenName(runtime_->director()); }
+std::string Harness::screen() const {
+    return runningScreenName(runtime_->director());
+}
 
-Director& Harness::director() { return runtime_->director(); }
-Services& Harness::services() { return runtime_->services(); }
-KeyValueStore& Harness::store() { return *runtime_->services().store; }
-MainThreadQueue& Harness::queue() { return runtime_->queue(); }
-RecordingAudio* Harness::audio() { return dynamic_cast<RecordingAudio*>(runtime_->services().audio.get()); }
+Director& Harness::director() {
+    return runtime_->director();
+}
+Services& Harness::services() {
+    return runtime_->services();
+}
+KeyValueStore& Harness::store() {
+    return *runtime_->services().store;
+}
+MainThreadQueue& Harness::queue() {
+    return runtime_->queue();
+}
+RecordingAudio* Harness::audio() {
+    return dynamic_cast<RecordingAudio*>(runtime_->services().audio.get());
+}
 RecordingHostBridge* Harness::host() {
     return dynamic_cast<RecordingHostBridge*>(runtime_->services().host.get());
 }
@@ -138,10 +169,12 @@ std::vector<RecordedCall> Harness::calls() const {
         }
     }
     if (auto* host = dynamic_cast<RecordingHostBridge*>(s.host.get())) {
-        for (const HostCall& c : host->calls()) out.push_back({c.time, c.methodName, c.className, double(c.value)});
+        for (const HostCall& c : host->calls())
+            out.push_back({c.time, c.methodName, c.className, double(c.value)});
     }
     if (auto* links = dynamic_cast<RecordingLinkOpener*>(s.links.get())) {
-        for (const LinkCall& c : links->calls()) out.push_back({c.time, "open", c.address, c.accepted ? 1.0 : 0.0});
+        for (const LinkCall& c : links->calls())
+            out.push_back({c.time, "open", c.address, c.accepted ? 1.0 : 0.0});
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     return out;
@@ -160,14 +193,20 @@ void Harness::clearCalls() {
     if (auto* l = links()) l->clearCalls();
 }
 
-std::vector<std::string> Harness::misses() const { return LogConfig::misses(); }
+std::vector<std::string> Harness::misses() const {
+    return LogConfig::misses();
+}
 
-bool Harness::screenshot(const std::string& path) { return runtime_->screenshot(path); }
+bool Harness::screenshot(const std::string& path) {
+    return runtime_->screenshot(path);
+}
 
 std::string Harness::dumpJson() const {
     return stateDumpJson(runtime_->director(), *runtime_->services().store);
 }
 
-std::string Harness::dataDir() const { return options_.dataDir; }
+std::string Harness::dataDir() const {
+    return options_.dataDir;
+}
 
 }  // namespace bc

@@ -74,16 +74,11 @@ class ActivityTest : public ::testing::Test {
     }
 
     /// Steps until time `t` (nothing when it has passed).
-    void advanceTo(double t) {
-        int frames = static_cast<int>((t - h.now()) / kFrame + 0.5);
-        if (frames > 0) h.step(frames);
-    }
+    void advanceTo(double t) { h.advanceTo(t); }
 
     /// Steps frame by frame until `screen` runs; returns that time, or -1 after `limit` seconds.
     double stepUntilScreen(const std::string& screen, double limit = 3) {
-        for (double end = h.now() + limit; h.now() < end; h.step())
-            if (h.screen() == screen) return h.now();
-        return h.screen() == screen ? h.now() : -1;
+        return h.stepUntilScreen(screen, limit);
     }
 
     /// The running activity layer (null when another screen runs).

@@ -59,16 +59,11 @@ class ShellTest : public ::testing::Test {
     }
 
     /// Advances the clock to simulated time `t` (nothing when it has passed).
-    void advanceTo(double t) {
-        int frames = static_cast<int>((t - h.now()) / kFrame + 0.5);
-        if (frames > 0) h.step(frames);
-    }
+    void advanceTo(double t) { h.advanceTo(t); }
 
     /// Steps frame by frame until `screen` is the running screen; returns that time (-1 after `limit` s).
     double stepUntilScreen(const std::string& screen, double limit = 10) {
-        for (double end = h.now() + limit; h.now() < end; h.step())
-            if (h.screen() == screen) return h.now();
-        return h.screen() == screen ? h.now() : -1;
+        return h.stepUntilScreen(screen, limit);
     }
 
     /// Taps a node by name, failing the test when it does not exist.
