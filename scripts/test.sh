@@ -6,10 +6,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 jobs=$(nproc)
+# The suite never looks a host name up: the game's promotion requests go to a closed port here.
+offline=(-DBC_PROMO_SERVER=http://127.0.0.1:9 -DBC_PRIVACY_SERVER=https://127.0.0.1:9)
 
-"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBC_WERROR=ON
+"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBC_WERROR=ON "${offline[@]}"
 ctest --test-dir "$root/build/test" --output-on-failure --timeout 300 -j "$jobs"
 
-"$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBC_WERROR=ON -DBC_SANITIZE=ON -DBC_BENCH=OFF
+"$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBC_WERROR=ON -DBC_SANITIZE=ON -DBC_BENCH=OFF "${offline[@]}"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/asan" --output-on-failure --timeout 300 -j "$jobs"

@@ -54,7 +54,7 @@ bool MainMenu::init() {
         store.setBool(kDDoneKey, true);
         Promotion::instance()->callforMoreApps();
     }
-    Root::getInstance()->showAds(1);
+    Root::getInstance()->showAds(kPromotionAdKind);
 
     listenForAcceleration();
     touchListener_ = listenForTouches(true);

@@ -99,8 +99,8 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, const ExtraOpt
     return options;
 }
 
-std::string usageText() {
-    return "usage: brightchores [options]\n"
+std::string usageText(const ExtraOptions& extra) {
+    std::string text = "usage: brightchores [options]\n"
            "  --data-dir DIR        writable directory (store, downloads, photo)\n"
            "  --headless            no window, no audio device, fixed clock as fast as possible\n"
            "  --seconds S           stop after S simulated seconds\n"
@@ -113,6 +113,8 @@ std::string usageText() {
            "  --strict              fail (exit status 3) when a file, child or animation is missing\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --assets DIR          resource root (default: the built asset folder)\n";
+    for (const auto& [name, handler] : extra) text += "  " + name + " VALUE\n";
+    return text;
 }
 
 }  // namespace bc

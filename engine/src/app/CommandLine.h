@@ -37,7 +37,7 @@ struct RunOptions {
 /// a successful parse. On an error returns nullopt and sets `error`.
 std::optional<RunOptions> parseCommandLine(int argc, char** argv, const ExtraOptions& extra, std::string& error);
 
-/// The usage text printed by --help.
-std::string usageText();
+/// The usage text printed by --help, the game's own options (`extra`) at its end.
+std::string usageText(const ExtraOptions& extra = {});
 
 }  // namespace bc

@@ -161,7 +161,7 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
     }
     RunOptions options = *parsed;
     if (options.help) {
-        std::fputs(usageText().c_str(), stdout);
+        std::fputs(usageText(extra).c_str(), stdout);
         return 0;
     }
 

@@ -36,6 +36,12 @@ TEST(CommandLine, ParsesTheFullContract) {
     EXPECT_EQ(server, "http://127.0.0.1:8080");
 }
 
+TEST(CommandLine, UsageListsTheGamesOwnOptions) {
+    ExtraOptions extra{{"--promo-server", [](const std::string&) {}}};
+    EXPECT_NE(usageText(extra).find("--promo-server"), std::string::npos);
+    EXPECT_NE(usageText(extra).find("--data-dir"), std::string::npos);
+}
+
 TEST(CommandLine, RejectsMalformedArguments) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--shot", "1"}, {"--shot", "x:a.png"},
