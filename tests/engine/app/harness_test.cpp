@@ -67,12 +67,22 @@ public:
     }
 };
 
-TEST(Harness, TapsANodeByNameAndTheWriteIsOnDiskAtTheEndOfTheFrame) {
+// The harness running TapApp on a folder of its own.
+class HarnessTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(h.launch(std::make_unique<TapApp>())); }
     AssetFolder assets;
-    Harness::Options options;
-    options.assetRoot = assets.root.string();
-    Harness h(options);
-    ASSERT_TRUE(h.launch(std::make_unique<TapApp>()));
+    Harness h{optionsFor(assets)};
+
+private:
+    static Harness::Options optionsFor(const AssetFolder& folder) {
+        Harness::Options options;
+        options.assetRoot = folder.root.string();
+        return options;
+    }
+};
+
+TEST_F(HarnessTest, TapsANodeByNameAndTheWriteIsOnDiskAtTheEndOfTheFrame) {
     h.step();
     ASSERT_NE(h.find("ball"), nullptr);
     EXPECT_TRUE(h.tapNode("ball"));
@@ -84,25 +94,15 @@ TEST(Harness, TapsANodeByNameAndTheWriteIsOnDiskAtTheEndOfTheFrame) {
     EXPECT_TRUE(h.misses().empty());
 }
 
-TEST(Harness, AWriteFromAMainThreadCallbackIsOnDiskAfterTheFrameEvenWhilePaused) {
-    AssetFolder assets;
-    Harness::Options options;
-    options.assetRoot = assets.root.string();
-    Harness h(options);
-    ASSERT_TRUE(h.launch(std::make_unique<TapApp>()));
+TEST_F(HarnessTest, AWriteFromAMainThreadCallbackIsOnDiskAfterTheFrameEvenWhilePaused) {
     h.step();
     h.director().pause();  // the app is in the background; network replies still arrive
-    h.queue().post([&h] { h.store().setInt("reply", 7); });
+    h.queue().post([this] { h.store().setInt("reply", 7); });
     h.step();
     EXPECT_EQ(createFileStore(h.dataDir() + kStoreFileName)->getInt("reply", 0), 7);
 }
 
-TEST(Harness, DumpAndScreenshotShowTheRunningScene) {
-    AssetFolder assets;
-    Harness::Options options;
-    options.assetRoot = assets.root.string();
-    Harness h(options);
-    ASSERT_TRUE(h.launch(std::make_unique<TapApp>()));
+TEST_F(HarnessTest, DumpAndScreenshotShowTheRunningScene) {
     h.advance(0.5);
     auto dump = nlohmann::json::parse(h.dumpJson());
     EXPECT_NEAR(dump["time"].get<double>(), 0.5, 1e-6);
