@@ -208,32 +208,30 @@ class Checker:
         return anims[at][1]
 
     # --- guarantees --------------------------------------------------------------------------------
-    def check_guarantees(self, rel, doc, rules):
-        root = doc["root"]
-        for rule in rules.get("offscreen", []):
-            node = self.find(root, rule["node"])
-            if node is None:
-                continue  # reported as a missing child
-            for at in rule["at"]:
-                f = self.frame_of(rel, doc, at)
-                if f is None:
-                    continue
-                x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
-                gap = max(-x, x - 960, -y, y - 640)
-                if gap < rule["clearance"]:
-                    self.error(rel, f'"{rule["node"]}" at ({x:.0f}, {y:.0f}) in frame {f} ({at}) is within '
-                                    f'{rule["clearance"]} of the screen; touches could reach it')
-        for rule in rules.get("onscreen", []):
-            node = self.find(root, rule["node"])
+    def rule_frames(self, rel, doc, rules, kind):
+        """(rule, node, animation, frame) for every frame a rule of `kind` names, for nodes that exist
+        (a missing one is reported as a missing child)."""
+        for rule in rules.get(kind, []):
+            node = self.find(doc["root"], rule["node"])
             if node is None:
                 continue
             for at in rule["at"]:
                 f = self.frame_of(rel, doc, at)
-                if f is None:
-                    continue
-                x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
-                if not (0 <= x <= 960 and 0 <= y <= 640):
-                    self.error(rel, f'"{rule["node"]}" is off screen at ({x:.0f}, {y:.0f}) in frame {f} ({at})')
+                if f is not None:
+                    yield rule, node, at, f
+
+    def check_guarantees(self, rel, doc, rules):
+        root = doc["root"]
+        for rule, node, at, f in self.rule_frames(rel, doc, rules, "offscreen"):
+            x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
+            gap = max(-x, x - 960, -y, y - 640)
+            if gap < rule["clearance"]:
+                self.error(rel, f'"{rule["node"]}" at ({x:.0f}, {y:.0f}) in frame {f} ({at}) is within '
+                                f'{rule["clearance"]} of the screen; touches could reach it')
+        for rule, node, at, f in self.rule_frames(rel, doc, rules, "onscreen"):
+            x, y = self.sample(doc, rule["node"], "position", f, [node.get("x", 0), node.get("y", 0)])
+            if not (0 <= x <= 960 and 0 <= y <= 640):
+                self.error(rel, f'"{rule["node"]}" is off screen at ({x:.0f}, {y:.0f}) in frame {f} ({at})')
         for pair in rules.get("together", []):
             # Two animations played at once by two timelines of the file: a track reaching into both
             # ranges would be moved by both timelines each frame.
@@ -251,18 +249,11 @@ class Checker:
             for t in doc.get("timeline", {}).get("tracks", []):
                 if t["node"] == rule["node"] and t["property"] == rule["property"]:
                     self.error(rel, f'a track keys {rule["property"]} of "{rule["node"]}", which the code sets itself')
-        for rule in rules.get("hidden", []):
-            node = self.find(root, rule["node"])
-            if node is None:
-                continue
-            for at in rule["at"]:
-                f = self.frame_of(rel, doc, at)
-                if f is None:
-                    continue
-                shown = self.sample(doc, rule["node"], "visible", f, node.get("visible", True))
-                alpha = self.sample(doc, rule["node"], "opacity", f, node.get("opacity", 255))
-                if shown and alpha > 0:
-                    self.error(rel, f'"{rule["node"]}" is visible in frame {f} ({at})')
+        for rule, node, at, f in self.rule_frames(rel, doc, rules, "hidden"):
+            shown = self.sample(doc, rule["node"], "visible", f, node.get("visible", True))
+            alpha = self.sample(doc, rule["node"], "opacity", f, node.get("opacity", 255))
+            if shown and alpha > 0:
+                self.error(rel, f'"{rule["node"]}" is visible in frame {f} ({at})')
         for rule in rules.get("hitArea", []):
             # A plain name is checked as the file leaves it; {"node", "at"} once a timeline has run.
             path, at = (rule, None) if isinstance(rule, str) else (rule["node"], rule["at"])
