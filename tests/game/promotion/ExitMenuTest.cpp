@@ -114,7 +114,7 @@ TEST_F(ExitPopup, NoClosesLikeTheBackKeyButClearsExitVisibleOnlyAfterATenth) {
     EXPECT_FALSE(touchState());
 }
 
-// The real process ending with status 0 is exit_process_test's: it runs the executable. (A forked copy
+// The real process ending with status 0 is ExitProcessTest.cpp's: it runs the executable. (A forked copy
 // of this test process would inherit the network workers' locks and can hang.)
 TEST_F(ExitPopup, YesAsksTheProcessToEndWithStatusZero) {
     build();
