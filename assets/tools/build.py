@@ -129,9 +129,9 @@ def extra_generated(src):
     {runtime path: SVG text for a .png, a document for a .csb or .plist, or plain text}."""
     made = {}
     for module_file in sorted((src / "generators").glob("*.py")):
-        spec = importlib.util.spec_from_file_location("bc_gen_" + module_file.stem, module_file)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module_spec = importlib.util.spec_from_file_location("bc_gen_" + module_file.stem, module_file)
+        module = importlib.util.module_from_spec(module_spec)
+        module_spec.loader.exec_module(module)
         for rel, value in module.generate().items():
             if rel in made:
                 raise RuntimeError(f"{module_file.name} and another generator both make {rel}")
