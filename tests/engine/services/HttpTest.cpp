@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -141,7 +143,11 @@ TEST(Http, AConnectionThatNeverCompletesEndsAtTheConnectTimeOut) {
     EXPECT_LT(waited, std::chrono::seconds(3));
     EXPECT_FALSE(r.succeeded);
     EXPECT_EQ(r.statusCode, 0);
-    EXPECT_NE(r.error.find("Timeout"), std::string::npos) << r.error;
+    // curl words it "Timeout was reached" or "Connection timeout after N ms", depending on the phase.
+    std::string error = r.error;
+    std::transform(error.begin(), error.end(), error.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    EXPECT_NE(error.find("timeout"), std::string::npos) << r.error;
 }
 
 TEST(Http, NoCallbackRunsAfterTheClientIsDestroyed) {
