@@ -10,7 +10,9 @@ namespace bc {
 
 /// Drawing-surface attributes the application asks for before the window exists.
 struct SurfaceAttributes {
+    /// Bits per colour channel, depth and stencil buffer.
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
+    /// Samples per pixel for anti-aliasing (0: none).
     int multisampling = 0;
 };
 
@@ -28,6 +30,7 @@ public:
     virtual void onEnterForeground() {}
 };
 
+/// Makes the game's application object; runMain calls it once.
 using AppFactory = std::function<std::unique_ptr<Application>()>;
 
 /// Game-specific command-line options: "--name" → handler taking the option's value.

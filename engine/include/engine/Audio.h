@@ -47,8 +47,10 @@ struct AudioCall {
     std::string what;    ///< "music", "stopMusic", "volume", "effect", "stopEffect", "stopEffects"
     std::string file;    ///< the name as given (music and effect)
     bool found = false;  ///< the name resolved to a file (music and effect)
+    /// Whether the music or effect was asked to loop.
     bool loop = false;
     float volume = 0;  ///< "volume": the clamped volume
+    /// "effect": the pitch, pan and gain given.
     float pitch = 1, pan = 0, gain = 1;
     unsigned id = kNoEffect;  ///< "effect": the id returned; "stopEffect": the id given
 };

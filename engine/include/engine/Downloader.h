@@ -17,6 +17,7 @@ class MainThreadQueue;
 
 /// One file download.
 struct DownloadTask {
+    /// The address fetched.
     std::string url;
     std::string storagePath;  ///< where the file ends up
     std::string identifier;   ///< caller's label, handed back
@@ -29,9 +30,13 @@ using DownloadCallback = std::function<void(const DownloadTask& task)>;
 
 /// Limits of a downloader.
 struct DownloaderSettings {
+    /// A file larger than this many bytes fails the task.
     std::size_t maxFileBytes = 8u << 20;
+    /// Downloads that run at the same time.
     int parallelTasks = 4;
+    /// Seconds allowed to connect.
     double connectTimeoutSeconds = 10.0;
+    /// Seconds allowed for the whole download.
     double totalTimeoutSeconds = 60.0;
 };
 

@@ -18,15 +18,20 @@ enum class BlendMode { Normal, Additive };
 
 /// One corner of a triangle: position in design units, texture coordinates (0..1, v down), colour.
 struct Vertex {
+    /// Position in design units.
     Vec2 position;
+    /// Texture coordinates, 0..1 (v down).
     float u = 0, v = 0;
+    /// Vertex colour and opacity, 0..255 each.
     uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
 /// A run of triangles sharing one texture (or none: solid colour) and one blend mode.
 struct DrawCommand {
     std::shared_ptr<const Texture> texture;  ///< null draws the vertex colours alone
+    /// How the batch combines with what is drawn before it.
     BlendMode blend = BlendMode::Normal;
+    /// Global z of the batch (lower draws first).
     float globalZ = 0;
     std::vector<Vertex> vertices;  ///< three per triangle
 };
@@ -40,6 +45,7 @@ class DrawList {
     void clear();
     /// Global z for the commands recorded next (set by the visit).
     void setGlobalZ(float z) { globalZ_ = z; }
+    /// Global z given to commands recorded next.
     float globalZ() const { return globalZ_; }
     /// Appends triangles (three vertices each); joins the previous batch when it is compatible.
     void addTriangles(std::shared_ptr<const Texture> texture, BlendMode blend, const Vertex* vertices,
@@ -52,9 +58,11 @@ class DrawList {
     /// Orders commands by global z, keeping recording order among equal z.
     void sortByGlobalZ();
 
+    /// The recorded commands, in draw order once sorted.
     const std::vector<DrawCommand>& commands() const { return commands_; }
     /// Total vertices of every command.
     size_t vertexCount() const;
+    /// True when nothing is recorded.
     bool empty() const { return commands_.empty(); }
 
     /// Identifies the current visit; nodes remember it with their rank.

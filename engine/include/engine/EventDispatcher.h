@@ -21,10 +21,12 @@ namespace bc {
 class Director;
 class Node;
 
+/// Keeps the registered listeners and hands each input event to them in priority order.
 class EventDispatcher {
   public:
     /// `director` supplies the draw order of the last visit (may be null: node order then undefined).
     explicit EventDispatcher(Director* director = nullptr);
+    /// Marks every listener still registered as unregistered.
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -44,9 +46,11 @@ class EventDispatcher {
 
     /// Off: every event is dropped (the director turns dispatch off during a scene fade).
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// True while events are delivered.
     bool isEnabled() const { return enabled_; }
     /// The accelerometer switch; readings are dropped while it is off.
     void setAccelerometerEnabled(bool enabled) { accelerometerEnabled_ = enabled; }
+    /// True while accelerometer readings are delivered (off initially).
     bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
 
     /// A finger went down at `location` (design space).
@@ -64,8 +68,11 @@ class EventDispatcher {
     /// Touches currently down.
     size_t activeTouchCount() const { return touches_.size(); }
 
+    /// A key went down: every enabled key listener's onPressed, in priority order.
     void keyPressed(KeyCode key);
+    /// A key came up: every enabled key listener's onReleased, in priority order.
     void keyReleased(KeyCode key);
+    /// A reading for the accelerometer listeners (dropped while the accelerometer is off).
     void acceleration(const Acceleration& value);
 
   private:

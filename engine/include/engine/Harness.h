@@ -35,8 +35,10 @@ struct RecordedCall {
     double value = 0;      ///< volume, ad kind, loop flag...
 };
 
+/// Runs the engine headless on the fixed clock and drives it with simulated touches and keys.
 class Harness {
   public:
+    /// How a harness is set up; the defaults suit most tests.
     struct Options {
         std::string dataDir;    ///< empty: a fresh temporary directory, removed afterwards
         std::string assetRoot;  ///< empty: the build's runtime asset folder
@@ -45,8 +47,11 @@ class Harness {
         unsigned seed = 1;      ///< seed of the engine's random source
     };
 
+    /// A harness with the default options.
     Harness();
+    /// A harness with `options` (strict mode, offscreen drawing, random seed, data directory).
     explicit Harness(Options options);
+    /// Shuts the game down and removes the data directory when the harness made it.
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -68,8 +73,11 @@ class Harness {
     /// Simulated seconds since the harness started.
     double now() const;
 
+    /// A finger `id` goes down at `designPoint` (design units).
     void touchDown(int id, Vec2 designPoint);
+    /// Finger `id` moves to `designPoint`.
     void touchMove(int id, Vec2 designPoint);
+    /// Finger `id` is lifted at `designPoint`.
     void touchUp(int id, Vec2 designPoint);
     /// Down and up at the same point, one frame apart.
     void tap(Vec2 designPoint);
@@ -86,18 +94,25 @@ class Harness {
     /// Class name of the running screen's main layer (the first child of the running scene).
     std::string screen() const;
 
+    /// The director of the running game.
     Director& director();
+    /// The platform services the game uses (files, store, audio, network, links, host).
     Services& services();
+    /// The game's saved settings, in the harness's data directory.
     KeyValueStore& store();
     /// The queue worker threads hand results to; drained at the start of every frame.
     MainThreadQueue& queue();
     /// Calls recorded so far (audio, host bridge, link opener), oldest first.
     std::vector<RecordedCall> calls() const;
+    /// The recorded calls whose `what` equals `what`, oldest first.
     std::vector<RecordedCall> calls(const std::string& what) const;
+    /// Forgets every recorded call (audio, host bridge, link opener).
     void clearCalls();
     /// The recording backends behind the services (the harness always records).
     RecordingAudio* audio();
+    /// The recording host bridge.
     RecordingHostBridge* host();
+    /// The recording link opener.
     RecordingLinkOpener* links();
     /// Misses recorded in strict mode since the harness started.
     std::vector<std::string> misses() const;

@@ -23,19 +23,27 @@ std::unique_ptr<HostBridge> createDesktopHostBridge();
 
 /// One call made to a RecordingHostBridge.
 struct HostCall {
+    /// Clock value when the call was made (0 without a clock).
     double time = 0;
+    /// The class named in the call.
     std::string className;
+    /// The method named in the call.
     std::string methodName;
+    /// The int argument.
     int value = 0;
 };
 
 /// Records every call; answers `found` (false by default, like the desktop, and then logs like it).
 class RecordingHostBridge : public HostBridge {
   public:
+    /// `clock` stamps the calls; `found` is what every call answers.
     explicit RecordingHostBridge(std::function<double()> clock = {}, bool found = false);
     bool callStaticVoidInt(const std::string& className, const std::string& methodName, int value) override;
+    /// Changes what later calls answer.
     void setFound(bool found) { found_ = found; }
+    /// Every call so far, oldest first.
     const std::vector<HostCall>& calls() const { return calls_; }
+    /// Forgets the recorded calls.
     void clearCalls() { calls_.clear(); }
 
   private:

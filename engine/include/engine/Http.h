@@ -32,6 +32,7 @@ using HttpCallback = std::function<void(HttpClient& client, const HttpResponse& 
 
 /// One GET request.
 struct HttpRequest {
+    /// The address to fetch (http or https).
     std::string url;
     std::string tag;        ///< a label handed back in the response
     HttpCallback callback;  ///< may be empty
@@ -40,9 +41,13 @@ struct HttpRequest {
 /// Limits applied to every request. A request starts at the next drain of the main-thread queue
 /// and takes the time-outs in force then, so a setting made right after send() applies to it.
 struct HttpSettings {
+    /// Seconds allowed to connect.
     double connectTimeoutSeconds = 10.0;
+    /// Seconds allowed for the whole request (connect, headers and body).
     double totalTimeoutSeconds = 30.0;
+    /// A body larger than this many bytes fails the request.
     std::size_t maxBodyBytes = 1 << 20;
+    /// Worker threads running requests.
     int workers = 2;
 };
 
@@ -55,9 +60,11 @@ class HttpClient {
     virtual void send(HttpRequest request) = 0;
     /// Connect time-out for requests not started yet (those sent this frame included).
     virtual void setConnectTimeout(double seconds) = 0;
+    /// The connect time-out in seconds.
     virtual double connectTimeout() const = 0;
     /// Total time-out (connect, headers and body) for requests not started yet.
     virtual void setTotalTimeout(double seconds) = 0;
+    /// The total time-out in seconds.
     virtual double totalTimeout() const = 0;
 };
 

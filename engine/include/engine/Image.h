@@ -11,6 +11,7 @@ namespace bc {
 /// One 8-bit RGBA pixel, straight (not premultiplied) alpha.
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 0;  ///< 0..255 each
+    /// Equal when all four components match.
     constexpr bool operator==(const Rgba&) const = default;
 };
 

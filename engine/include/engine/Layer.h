@@ -11,7 +11,9 @@ namespace bc {
 /// A node the size of the visible area, anchored at its bottom left; screens derive from it.
 class Layer : public Node {
   public:
+    /// A layer the size of the visible area.
     static std::shared_ptr<Layer> create();
+    /// Use create(); public for std::make_shared. Takes the visible size of the current director.
     Layer();
     const char* typeName() const override { return "Layer"; }
 
@@ -20,8 +22,11 @@ class Layer : public Node {
         (void)touch;
         return false;
     }
+    /// A claimed touch moved.
     virtual void onTouchMoved(const Touch& touch) { (void)touch; }
+    /// A claimed touch was lifted.
     virtual void onTouchEnded(const Touch& touch) { (void)touch; }
+    /// A claimed touch was taken away by the platform.
     virtual void onTouchCancelled(const Touch& touch) { (void)touch; }
     /// Accelerometer handler a screen overrides; bound by listenForAcceleration.
     virtual void onAcceleration(const Acceleration& value) { (void)value; }

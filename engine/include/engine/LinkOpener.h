@@ -38,7 +38,9 @@ std::unique_ptr<LinkOpener> createDesktopLinkOpener(Spawner spawn = spawnDetache
 
 /// One request made to a RecordingLinkOpener.
 struct LinkCall {
+    /// Clock value when the request was made (0 without a clock).
     double time = 0;
+    /// The address as given.
     std::string address;
     bool accepted = false;  ///< passed isOpenableAddress
 };
@@ -46,9 +48,12 @@ struct LinkCall {
 /// Opens nothing; records every request (refused ones too, which are logged like the desktop's).
 class RecordingLinkOpener : public LinkOpener {
   public:
+    /// `clock` stamps the requests.
     explicit RecordingLinkOpener(std::function<double()> clock = {});
     bool openUrl(const std::string& address) override;
+    /// Every request so far, oldest first.
     const std::vector<LinkCall>& calls() const { return calls_; }
+    /// Forgets the recorded requests.
     void clearCalls() { calls_.clear(); }
 
   private:

@@ -18,6 +18,7 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// Always logs one line; in strict mode the miss is also recorded.
 void logMiss(const std::string& file, const std::string& name, const char* what);
 
+/// Process-wide switches of the log: echo, clock, strict mode and the kept lines.
 struct LogConfig {
     /// Echo lines to stderr as they are written.
     static void setEcho(bool on);
@@ -25,12 +26,15 @@ struct LogConfig {
     static void setClock(std::function<double()> now);
     /// Strict mode: record misses (see misses()).
     static void setStrict(bool on);
+    /// True in strict mode.
     static bool strict();
     /// Every recorded miss, as "what: file: name".
     static std::vector<std::string> misses();
+    /// Forgets the recorded misses.
     static void clearMisses();
     /// Keeps the last lines written (for tests); lines() returns them oldest first.
     static std::vector<std::string> lines();
+    /// Forgets the kept lines.
     static void clearLines();
 };
 

@@ -24,6 +24,7 @@ public:
         }
         for (auto& fn : batch) fn();
     }
+    /// True when nothing waits for the next drain.
     bool empty() const {
         std::lock_guard lock(mutex_);
         return pending_.empty();

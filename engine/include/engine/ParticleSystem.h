@@ -23,17 +23,27 @@ struct Color4F {
 /// The settings of one emitter as a particle file holds them (see docs/particle-format.md).
 struct ParticleConfig {
     std::string texture;  ///< "" uses the built-in soft white dot
+    /// Live particles at most.
     int maxParticles = 100;
     float duration = -1;      ///< seconds of emission after a (re)start; -1 until stopped
     float emissionRate = -1;  ///< particles per second; negative: maxParticles / life
+    /// Seconds each particle lives, ± variance.
     float life = 1, lifeVariance = 0;
+    /// Direction of the start speed in degrees counter-clockwise from +x (90 is up), ± variance.
     float angle = 90, angleVariance = 0;
+    /// Start speed in design units per second, ± variance.
     float speed = 100, speedVariance = 0;
+    /// Acceleration of every particle, in design units per second squared.
     Vec2 gravity;
+    /// Range of the start offset around the emitter, per axis.
     Vec2 positionVariance;
+    /// Diameter at birth and at death in design units, ± variance.
     float startSize = 16, startSizeVariance = 0, endSize = 16, endSizeVariance = 0;
+    /// Rotation at birth and at death in degrees, ± variance.
     float startSpin = 0, startSpinVariance = 0, endSpin = 0, endSpinVariance = 0;
+    /// Colour at birth and at death (± variance), interpolated over the life.
     Color4F startColor, startColorVariance{0, 0, 0, 0}, endColor, endColorVariance{0, 0, 0, 0};
+    /// Additive blending (glows) instead of normal alpha blending.
     bool additive = false;
 
     /// The emission rate in effect (the explicit one, or maxParticles / life).

@@ -8,6 +8,7 @@ namespace bc {
 /// A small, fast, portable pseudo-random generator (the same numbers on every platform).
 class Random {
   public:
+    /// A generator starting the sequence of `seed`.
     explicit Random(uint64_t seed = 1) { reseed(seed); }
     /// Restarts the sequence from `seed`.
     void reseed(uint64_t seed);

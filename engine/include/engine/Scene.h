@@ -17,6 +17,7 @@ class Scene : public Node {
     static std::shared_ptr<Scene> create();
     /// A scene with a physics world whose edge box is the visible size.
     static std::shared_ptr<Scene> createWithPhysics();
+    /// Use create(); public for std::make_shared. Takes the visible size of the current director.
     Scene();
     const char* typeName() const override { return "Scene"; }
 

@@ -38,6 +38,7 @@ class SceneReader {
     /// A new timeline of `fileName`, read by the current reader.
     static std::shared_ptr<Timeline> createTimeline(const std::string& fileName);
 
+    /// Replaces how file names become paths.
     void setResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
     /// Builds the node tree of `fileName` (an empty node when the file is missing or malformed).
     std::shared_ptr<Node> readNode(const std::string& fileName);

@@ -22,13 +22,21 @@ class MainThreadQueue;
 /// One of each platform service. Members are destroyed bottom-up: network services stop (joining
 /// their workers) before the store makes its last flush.
 struct Services {
+    /// Resource lookup and the writable directory.
     std::unique_ptr<FileUtils> files;
+    /// The persistent settings.
     std::unique_ptr<KeyValueStore> store;
+    /// Background music and sound effects.
     std::unique_ptr<AudioEngine> audio;
+    /// GET requests.
     std::unique_ptr<HttpClient> http;
+    /// File downloads.
     std::unique_ptr<Downloader> downloader;
+    /// Opens web and store addresses outside the game.
     std::unique_ptr<LinkOpener> links;
+    /// Calls into the host application.
     std::unique_ptr<HostBridge> host;
+    /// Ends the run on request.
     std::unique_ptr<Process> process;
 };
 

@@ -33,6 +33,7 @@ class Timeline : public std::enable_shared_from_this<Timeline> {
     /// A timeline over `file`'s timeline (null or without one: a timeline with no animations).
     /// `fileName` names the file in log lines.
     static std::shared_ptr<Timeline> create(std::shared_ptr<const SceneFileDesc> file, std::string fileName);
+    /// Runs once the last owner lets go; the driving action is one, so a running timeline stays alive.
     ~Timeline();
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;

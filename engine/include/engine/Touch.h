@@ -18,7 +18,9 @@ enum class KeyCode { Unknown, Back, Enter, Space, Left, Right, Up, Down };
 
 /// One accelerometer reading in g, with its time in simulated seconds.
 struct Acceleration {
+    /// Acceleration along each device axis, in g.
     double x = 0, y = 0, z = 0;
+    /// Simulated seconds when the reading was taken.
     double timestamp = 0;
 };
 

@@ -23,7 +23,9 @@ class WebView : public Node {
   public:
     /// An empty view (no address yet).
     static std::shared_ptr<WebView> create();
+    /// Use create(); public for std::make_shared. Anchored at its centre, above the game (kWebViewGlobalZ).
     WebView();
+    /// Releases the view and its touch listener.
     ~WebView() override;
     const char* typeName() const override { return "WebView"; }
 
@@ -33,6 +35,7 @@ class WebView : public Node {
     const std::string& url() const { return url_; }
     /// Scales the page to the view's width instead of showing it at its own size.
     void setScalesPageToFit(bool fit) { scalesPageToFit_ = fit; }
+    /// True when the page is scaled to the view's width.
     bool scalesPageToFit() const { return scalesPageToFit_; }
 
     /// Starts taking touches inside the view.

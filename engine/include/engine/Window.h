@@ -14,6 +14,7 @@ class Renderer;
 
 /// One input or lifecycle event from the window, with touch points already in design space.
 struct WindowEvent {
+    /// The kinds of window event.
     enum class Kind {
         TouchDown,   ///< a finger (or the left mouse button, id 0) went down at `point`
         TouchMove,   ///< a pressed finger moved to `point`
@@ -24,6 +25,7 @@ struct WindowEvent {
         Background,  ///< the application is going to the background: pause
         Foreground,  ///< the application is back in the foreground: resume
     };
+    /// What happened.
     Kind kind = Kind::Quit;
     int touchId = 0;  ///< touch id of touch events (the mouse is 0)
     Vec2 point;       ///< design point (origin bottom left) of touch events
@@ -33,9 +35,11 @@ struct WindowEvent {
 /// A resizable SDL window with a hardware (or fallback software) renderer.
 class Window {
   public:
+    /// How the window is opened.
     struct Options {
         std::string title = "thisGame";  ///< the view name
         int width = 960;                 ///< initial size in screen coordinates
+        /// Initial height in screen coordinates.
         int height = 640;
         bool resizable = true;          ///< the user may resize (the mapping follows)
         bool hidden = false;            ///< create without showing (tests)
@@ -45,6 +49,7 @@ class Window {
 
     /// Opens the window; null (with one log line) when no display is available.
     static std::unique_ptr<Window> open(const Options& options);
+    /// Closes the window and its renderer.
     ~Window();
     /// A window is not copied.
     Window(const Window&) = delete;
