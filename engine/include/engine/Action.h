@@ -35,14 +35,19 @@ class Action {
 
     /// The node the action runs on (null before start).
     Node* target() const { return target_; }
+    /// Integer tag for findAction and stopActionsByTag; -1 when unset. setTag replaces it.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
   protected:
+    /// For subclasses: records that the action has reached its end.
     void markDone() { done_ = true; }
 
+    /// For subclasses: the node bound by start (null before).
     Node* target_ = nullptr;
+    /// For subclasses: set once the action has finished.
     bool done_ = false;
+    /// For subclasses: set once the action has been cancelled.
     bool stopped_ = false;
 
   private:
@@ -52,6 +57,7 @@ class Action {
 /// An action with a fixed length, driven by its progress 0..1 (so easing and sequences can drive it).
 class TimedAction : public Action {
   public:
+    /// An action lasting `duration` seconds (a negative length counts as 0).
     explicit TimedAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
 
     void start(Node* target) override;
@@ -67,7 +73,9 @@ class TimedAction : public Action {
     /// rather than a progress fraction. The default calls update(seconds / duration).
     virtual void advanceTo(double seconds);
 
+    /// For subclasses: the length in seconds (never negative).
     double duration_;
+    /// For subclasses: seconds run since start.
     double elapsed_ = 0;
 };
 

@@ -24,7 +24,9 @@ class PercentageTarget {
     virtual void setPercentage(float percent) = 0;
 };
 
+/// Shared handle to any action, open-ended ones included.
 using ActionPtr = std::shared_ptr<Action>;
+/// Shared handle to a fixed-length action (what sequences, spawns and easing take).
 using TimedPtr = std::shared_ptr<TimedAction>;
 
 namespace act {
@@ -35,9 +37,11 @@ TimedPtr wait(double seconds);
 TimedPtr call(std::function<void()> fn);
 /// Runs `steps` one after another; time left over by one step goes to the next.
 TimedPtr sequence(std::vector<TimedPtr> steps);
+/// sequence() over a braced list of steps.
 TimedPtr sequence(std::initializer_list<TimedPtr> steps);
 /// Runs `parts` side by side; lasts as long as the longest.
 TimedPtr spawn(std::vector<TimedPtr> parts);
+/// spawn() over a braced list of parts.
 TimedPtr spawn(std::initializer_list<TimedPtr> parts);
 /// Runs `action` `times` times in a row.
 TimedPtr repeat(TimedPtr action, uint32_t times);
@@ -50,26 +54,32 @@ TimedPtr moveTo(double seconds, Vec2 point);
 TimedPtr moveBy(double seconds, Vec2 delta);
 /// Scales to `s` on both axes.
 TimedPtr scaleTo(double seconds, float s);
+/// Scales to `sx` along x and `sy` along y.
 TimedPtr scaleTo(double seconds, float sx, float sy);
 /// Rotates to `degrees` (clockwise).
 TimedPtr rotateTo(double seconds, float degrees);
+/// Rotates by `degrees` (clockwise) from the rotation the node has when the action starts.
 TimedPtr rotateBy(double seconds, float degrees);
 /// Fades the node's opacity to 255.
 TimedPtr fadeIn(double seconds);
 /// Fades the node's opacity to 0.
 TimedPtr fadeOut(double seconds);
+/// Fades the node's opacity to `opacity` (0..255).
 TimedPtr fadeTo(double seconds, uint8_t opacity);
 /// Changes the tint to `color`.
 TimedPtr tintTo(double seconds, Color3B color);
 /// Drives a PercentageTarget node to `percent` (0..100) from where it is.
 TimedPtr progressTo(double seconds, float percent);
+/// Drives a PercentageTarget node from `fromPercent` to `toPercent` (0..100).
 TimedPtr progressFromTo(double seconds, float fromPercent, float toPercent);
 
 /// Drives `action` through curve `fn`.
 TimedPtr ease(TimedPtr action, ease::Fn fn);
 /// ease() with the in-out curves the game uses.
 TimedPtr easeCubicInOut(TimedPtr action);
+/// ease() with ease::expoInOut.
 TimedPtr easeExponentialInOut(TimedPtr action);
+/// ease() with ease::bounceInOut.
 TimedPtr easeBounceInOut(TimedPtr action);
 
 }  // namespace act

@@ -29,9 +29,12 @@ class Node;
 class Scene;
 struct Services;
 
+/// Runs the scenes on the fixed clock and reaches the dispatcher, random source and services.
 class Director {
   public:
+    /// A director with no scene, 1/60 s frames and the 960 x 640 design resolution; it becomes current.
     Director();
+    /// Exits and cleans up its scenes; current() keeps the director it named, or the newest one left.
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -72,14 +75,17 @@ class Director {
     double time() const {
         return timeAtIntervalChange_ + double(frames_ - framesAtIntervalChange_) * interval_;
     }
+    /// Freezes the clock: tick() does nothing until resume(); isPaused tells which.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
     /// Asks the loop that drives this director to stop.
     void end() { endRequested_ = true; }
+    /// True once end() was called.
     bool isEndRequested() const { return endRequested_; }
     /// Adds `hook`, run at the end of every tick (after drawing, before deferred release). Returns an id.
     int addFrameEndHook(std::function<void()> hook);
+    /// Removes the frame-end hook that addFrameEndHook returned `id` for (no-op when unknown).
     void removeFrameEndHook(int id);
 
     // --- drawing ---
@@ -99,8 +105,11 @@ class Director {
     }
     /// Opens the view titled `name`: calls the creator when one is installed. Returns success.
     bool createView(const std::string& name);
+    /// True after createView succeeded.
     bool hasView() const { return hasView_; }
+    /// The name passed to the last createView ("" before).
     const std::string& viewName() const { return viewName_; }
+    /// Whether the frame statistics overlay is asked for (off by default); displayStats reads it.
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool displayStats() const { return displayStats_; }
     /// Design resolution, stretched independently along x and y onto the window (exact fit).
@@ -120,7 +129,9 @@ class Director {
 
     // --- reachable from anywhere through the director ---
 
+    /// This director's event dispatcher: touches, keys and accelerometer readings go through it.
     EventDispatcher& events() { return events_; }
+    /// This director's random source.
     Random& random() { return random_; }
     /// The services bundle (not owned; set by the runner).
     void setServices(Services* services) { services_ = services; }

@@ -28,7 +28,9 @@ class Node : public std::enable_shared_from_this<Node> {
     /// An empty group node.
     static std::shared_ptr<Node> create();
 
+    /// A node at the origin with no size, anchor (0, 0), scale 1, full opacity and white tint.
     Node();
+    /// Drops its children's parent links, so a child held elsewhere never points back here.
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -76,6 +78,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // --- identity ---
 
+    /// Name used by lookups and scene-file paths; setName replaces it.
     const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
     /// The scene file this node is the root of ("" for nodes made in code); names misses in log lines.
@@ -87,6 +90,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // --- ordering and visibility ---
 
+    /// Draw order among siblings: lower draws first, below 0 behind the parent.
     int localZOrder() const { return localZ_; }
     /// Changes the local z-order; among equal z the node then draws after its siblings.
     void setLocalZOrder(int z);
@@ -94,6 +98,7 @@ class Node : public std::enable_shared_from_this<Node> {
     /// 0 inherits its parent's effective value, so a popup with global z 10 lifts its whole subtree.
     float globalZOrder() const { return globalZ_; }
     void setGlobalZOrder(float z) { globalZ_ = z; }
+    /// Own visibility flag; a hidden node draws neither itself nor its children.
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     /// True when this node and all its ancestors are visible.
@@ -101,22 +106,31 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // --- geometry (in the parent's space unless said otherwise) ---
 
+    /// Position of the anchor point in the parent's space (design units).
     Vec2 position() const { return position_; }
+    /// Moves the anchor point to `p`.
     void setPosition(Vec2 p) { position_ = p; }
+    /// Moves the anchor point to (x, y).
     void setPosition(float x, float y) { position_ = {x, y}; }
+    /// Changes only the x of the position; setPositionY only the y.
     void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
     /// Anchor as a fraction of the content size; the anchor sits at `position` and is the pivot.
     Vec2 anchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    /// Untransformed size of the content in design units; subclasses may react to setContentSize.
     Size contentSize() const { return size_; }
     virtual void setContentSize(Size s) { size_ = s; }
     /// Uniform scale (scale x; use scaleX/scaleY when they differ).
     float scale() const { return scaleX_; }
+    /// Sets the same scale on both axes.
     void setScale(float s) { scaleX_ = scaleY_ = s; }
+    /// Sets the x and y scales separately.
     void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
+    /// Scale along x; scaleY along y (1 is natural size, negative mirrors).
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
+    /// Changes only the x scale; setScaleY only the y scale.
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     /// Rotation in degrees, clockwise.
@@ -143,10 +157,12 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // --- colour (both cascade to children) ---
 
+    /// Own opacity, 0..255 (255 opaque); subclasses may react to setOpacity.
     uint8_t opacity() const { return opacity_; }
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     /// Own opacity times every ancestor's (0..255).
     uint8_t displayedOpacity() const;
+    /// Own tint (white leaves pictures unchanged); subclasses may react to setColor.
     Color3B color() const { return color_; }
     virtual void setColor(Color3B color) { color_ = color; }
     /// Own tint multiplied by every ancestor's.
@@ -173,6 +189,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
     /// Asks the director to call update(dt) on this node every frame while it runs.
     void scheduleUpdate() { updateScheduled_ = true; }
+    /// Stops the per-frame update calls; isUpdateScheduled tells whether they are on.
     void unscheduleUpdate() { updateScheduled_ = false; }
     bool isUpdateScheduled() const { return updateScheduled_; }
     /// Called once per frame when scheduled, after every action has stepped.
@@ -182,6 +199,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
     /// Attaches a physics body (the node keeps it).
     void setPhysicsBody(std::shared_ptr<PhysicsBody> body) { physicsBody_ = std::move(body); }
+    /// The attached physics body, or null.
     PhysicsBody* physicsBody() const { return physicsBody_.get(); }
 
     // --- lifecycle ---

@@ -38,6 +38,7 @@ inline Steps steps() {
 }
 /// Runs the chain on `node`; returns the action (null for a null node).
 Action* runOn(Node* node, const Steps& chain);
+/// runOn() for a node held by a std::shared_ptr of any node type.
 template <class T>
 Action* runOn(const std::shared_ptr<T>& node, const Steps& chain) {
     return runOn(static_cast<Node*>(node.get()), chain);
