@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "engine/Director.h"
@@ -193,7 +194,7 @@ void ActivityScene::loadBigBanner() {
         startStages();
         return;
     }
-    bc::runOn(this, bc::steps().wait(kPromotionPollSeconds).then([this] { loadBigBanner(); }));
+    pollAgainLater(this, [this] { loadBigBanner(); });
 }
 
 void ActivityScene::moreappCheck() {
@@ -201,7 +202,7 @@ void ActivityScene::moreappCheck() {
         touchBlocked = false;
         return;
     }
-    bc::runOn(this, bc::steps().wait(kPromotionPollSeconds).then([this] { moreappCheck(); }));
+    pollAgainLater(this, [this] { moreappCheck(); });
 }
 
 // --- touches ---

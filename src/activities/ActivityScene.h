@@ -45,8 +45,6 @@ inline constexpr const char kHandPointerPositionKey[] = "HandPointerPosition";
 inline constexpr const char kActivityClickSound[] = "sounds/selection.mp3";
 /// Number of praise voices, "sounds/Exp/0.mp3" to "sounds/Exp/10.mp3".
 inline constexpr unsigned kPraiseVoiceCount = 11;
-/// Seconds between two polls of a promotion layer's closing flag.
-inline constexpr double kPromotionPollSeconds = 2.0;
 
 /// Local z-orders on the activity layer.
 inline constexpr int kActivityDarkZ = 20;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "engine/ParticleSystem.h"
@@ -113,7 +114,7 @@ void GamePlaySceneSelection::loadBigBanner() {
         touchBlocked = false;
         return;
     }
-    bc::runOn(this, bc::steps().wait(2.0).then([this] { loadBigBanner(); }));
+    pollAgainLater(this, [this] { loadBigBanner(); });
 }
 
 void GamePlaySceneSelection::moreappCheck() {
@@ -121,7 +122,7 @@ void GamePlaySceneSelection::moreappCheck() {
         touchBlocked = false;
         return;
     }
-    bc::runOn(this, bc::steps().wait(2.0).then([this] { moreappCheck(); }));
+    pollAgainLater(this, [this] { moreappCheck(); });
 }
 
 // --- touches ---

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "common/Root.h"
@@ -272,7 +273,7 @@ void MainMenu::waitForClose(const char* key, void (MainMenu::*again)()) {
         privacyActive = moreFunActive = playActive = true;
         return;
     }
-    bc::runOn(this, bc::steps().wait(2.0).then([this, again] { (this->*again)(); }));
+    pollAgainLater(this, [this, again] { (this->*again)(); });
 }
 
 void MainMenu::privacyload() {
