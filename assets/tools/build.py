@@ -114,7 +114,7 @@ def collect_jobs(src):
         text = plist.read_text(encoding="utf-8")
         json.loads(text)  # a broken particle file fails the build, not the game
         jobs.append(text_job("particles/" + plist.name, text))
-    recipes = json.loads((src / "sounds" / "recipes.json").read_text(encoding="utf-8"))
+    recipes = load_recipes(src / "sounds")
     for rel, steps in sorted(sounds.generate(recipes).items()):
         jobs.append(sound_job(rel, steps))
     outs = [j.out for j in jobs]
@@ -122,6 +122,17 @@ def collect_jobs(src):
     if dupes:
         raise RuntimeError("two sources make the same file: " + ", ".join(dupes))
     return jobs
+
+
+def load_recipes(folder):
+    """recipes.json with the "sounds" of every recipes.d/*.json beside it merged in (one file an area)."""
+    recipes = json.loads((folder / "recipes.json").read_text(encoding="utf-8"))
+    for part in sorted((folder / "recipes.d").glob("*.json")):
+        for rel, recipe in json.loads(part.read_text(encoding="utf-8")).get("sounds", {}).items():
+            if rel in recipes["sounds"]:
+                raise RuntimeError(f"{part.name}: {rel} has two recipes")
+            recipes["sounds"][rel] = recipe
+    return recipes
 
 
 def extra_generated(src):

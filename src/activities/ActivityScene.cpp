@@ -45,6 +45,7 @@ ActivityScene::~ActivityScene() = default;
 bool ActivityScene::init(bc::PhysicsWorld* world) {
     gameDirector().removeAllTextures();
     touchBlocked = false;
+    stageBusy = false;
     setPhyWorld(world);
 
     contactListener_ = bc::ContactListener::create();
@@ -251,12 +252,12 @@ void ActivityScene::leaveForNext() {
 bool ActivityScene::onTouchBegan(const bc::Touch& touch) {
     if (!isSceneTouchEnable()) return false;
     const bc::Vec2 point = convertToNodeSpace(touch.location);
-    if (touchBlocked) return false;
+    if (touchBlocked || stageBusy) return false;
 
     if (settings_.trailBeforeButtons) restartTrailAt(point);
     if (!settings_.promotionAfterNext && hitsBox(promotionButton, touch.location)) openMoreApps();
-    if (hitsBox(homeButton, touch.location)) leaveHome();
-    if (settings_.nextActivity && hitsBox(nextButton, touch.location)) {
+    if (hitsSeenButton(homeButton, touch.location)) leaveHome();
+    if (settings_.nextActivity && hitsSeenButton(nextButton, touch.location)) {
         leaveForNext();
         if (settings_.nextKeepsLock) return false;
     }
@@ -310,7 +311,7 @@ void ActivityScene::finishActivity() {
     for (const char* sound : settings_.finishSounds)
         if (sound) playEffect(sound);
     if (settings_.finishHidesCamera && cameraButton) cameraButton->setScale(0);
-    if (settings_.finishUnblocksTouches) touchBlocked = false;
+    if (settings_.finishUnblocksTouches) stageBusy = false;
 
     if (homeButton) homeButton->setScale(0);
     if (settings_.finishHidesNext && nextButton) nextButton->setScale(0);

@@ -15,8 +15,12 @@
 //   startStages         the big banner was found closed, after the start sound
 //   snapshotTouch       a touch-begin past the frame's buttons, before the trail restarts
 //   stageTouchBegan/Moved/Ended  the stage part of each touch; began says whether it is claimed
-// Stages set `touchBlocked` while their own animations run, call `praise` or `cheer` after a success
-// and `finishActivity` from their last step.
+// Two flags refuse new touches: `touchBlocked`, the frame's own, while a promotion layer is open (the
+// wait loops clear it), and `stageBusy`, the stages', while one of their animations runs. Keeping
+// them apart means a stage step that ends its animation can never open the scene while a layer is
+// still up. Stages call `praise` or `cheer` after a success and `finishActivity` from their last step.
+// The shared stage pieces are in ObjectGroup.h (objects with home points and flags), StageDrag.h
+// (follow the finger, drop test, snap-back) and RubCounter.h.
 #pragma once
 
 #include <array>
@@ -92,7 +96,7 @@ class ActivityScene : public bc::Layer, public loadAd {
     /// This activity's row of values.
     const ActivitySettings& settings() const { return settings_; }
     /// True while a promotion layer is open or a stage animation runs: new touches are not claimed.
-    bool isTouchBlocked() const { return touchBlocked; }
+    bool isTouchBlocked() const { return touchBlocked || stageBusy; }
 
   protected:
     explicit ActivityScene(const ActivitySettings& settings);
@@ -139,7 +143,10 @@ class ActivityScene : public bc::Layer, public loadAd {
     bc::ParticleSystem* DressUpEnd = nullptr;
     bc::ParticleSystem* tinyExp = nullptr;
     bc::ParticleSystem* dressExp = nullptr;
+    /// A promotion layer is open (the big banner until it is seen closed, the more-apps layer).
     bool touchBlocked = false;
+    /// A stage animation runs: set and cleared by the stages' own steps.
+    bool stageBusy = false;
 
   private:
     void addDarkStrip();

@@ -71,7 +71,7 @@ struct ActivitySettings {
     // Start step and finish.
     const char* startSound;       ///< played when the big banner is found closed (null: none)
     const char* finishSounds[2];  ///< played first by the finish (nulls: none)
-    bool finishUnblocksTouches;   ///< the finish clears `touchBlocked` first
+    bool finishUnblocksTouches;   ///< the finish clears the stages' busy flag first
     bool finishHidesNext;         ///< the finish scales the next button to 0
     bool finishHidesCamera;       ///< the finish scales the camera button to 0
     bool lastActivity;            ///< the level-up popup shows the last activity's look

@@ -15,3 +15,9 @@ inline bool hitsBox(const bc::Node* node, bc::Vec2 world) {
 inline bool hitsShownBox(const bc::Node* node, bc::Vec2 world) {
     return node && node->isVisible() && hitsBox(node, world);
 }
+
+/// hitsBox for a button the player must be able to see: visible in the tree and scaled above 0.
+/// (A box scaled to 0 is still a point that a tap exactly on it would hit.)
+inline bool hitsSeenButton(const bc::Node* node, bc::Vec2 world) {
+    return node && node->isVisibleInTree() && node->scaleX() > 0 && node->scaleY() > 0 && hitsBox(node, world);
+}

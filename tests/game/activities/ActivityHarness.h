@@ -141,6 +141,66 @@ class ActivityTest : public ::testing::Test {
 
     bool lockOpen() { return h.store().getBool("touchState", true); }
 
+    // --- playing like a child: by node names, one finger (id 0) unless said otherwise ---
+
+    /// The node found by name or path; fails the test when it is absent.
+    bc::Node* node(const std::string& name) {
+        bc::Node* n = h.find(name);
+        EXPECT_NE(n, nullptr) << "no node " << name;
+        return n;
+    }
+    /// Centre of the named node's bounding box in design space.
+    bc::Vec2 centre(const std::string& name) {
+        bc::Node* n = node(name);
+        return n ? h.centreOf(n) : bc::Vec2{};
+    }
+    /// Puts a finger down on the middle of `name` and lets one frame pass.
+    void pressOn(const std::string& name, int finger = 0) {
+        finger_ = centre(name);
+        h.touchDown(finger, finger_);
+        h.step();
+    }
+    /// Moves the held finger to `to` in `moves` even steps, one frame each.
+    void dragTo(bc::Vec2 to, int moves = 6, int finger = 0) {
+        const bc::Vec2 from = finger_;
+        for (int i = 1; i <= moves; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(moves);
+            finger_ = {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+            h.touchMove(finger, finger_);
+            h.step();
+        }
+    }
+    /// Moves the held finger onto the middle of `name`.
+    void dragOnto(const std::string& name, int moves = 6, int finger = 0) { dragTo(centre(name), moves, finger); }
+    /// Lifts the finger where it is and lets one frame pass.
+    void release(int finger = 0) {
+        h.touchUp(finger, finger_);
+        h.step();
+    }
+    /// Press on `object`, drag it onto `target` and lift the finger.
+    void dropOnto(const std::string& object, const std::string& target) {
+        pressOn(object);
+        dragOnto(target);
+        release();
+    }
+    /// With a finger already down, `moves` moves back and forth across the middle of `target`, one
+    /// frame each; every one of them ends with the finger inside the target's box.
+    void rubOver(const std::string& target, int moves, int finger = 0) {
+        const bc::Vec2 c = centre(target);
+        for (int i = 0; i < moves; ++i) {
+            finger_ = {c.x + ((i % 2) ? 6.0f : -6.0f), c.y};
+            h.touchMove(finger, finger_);
+            h.step();
+        }
+    }
+    /// Where the finger is now.
+    bc::Vec2 finger() const { return finger_; }
+
+  private:
+    bc::Vec2 finger_{};
+
+  protected:
+
     bc::Harness h;
 };
 

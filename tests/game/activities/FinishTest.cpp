@@ -58,7 +58,6 @@ TEST_F(ActivityTest, PraiseFollowsTheSeedOfTheRun) {
 struct FinishCase {
     Activity activity;
     std::vector<std::string> soundsFirst;
-    bool unblocks;  ///< the finish clears touchBlocked
     bool lastLook;  ///< the popup shows the last activity's text and no next button
 };
 
@@ -76,7 +75,7 @@ TEST_P(FinishTest, FinishHidesTheButtonsAndOpensTheLevelUpPopup) {
     // The popup's own reward sound follows the extra steps.
     if (!played.empty() && played.back() == "sounds/when-sparkles-drop.mp3") played.pop_back();
     EXPECT_EQ(played, c.soundsFirst);
-    EXPECT_EQ(layer()->isTouchBlocked(), !c.unblocks);
+    EXPECT_TRUE(layer()->isTouchBlocked()) << "the banner is still open: no finish lifts the frame's block";
 
     EXPECT_EQ(h.find("home")->scale(), 0);
     EXPECT_EQ(h.find("next")->scale(), 0);
@@ -107,9 +106,8 @@ TEST_P(FinishTest, FinishHidesTheButtonsAndOpensTheLevelUpPopup) {
 INSTANTIATE_TEST_SUITE_P(
     Activities, FinishTest,
     ::testing::Values(
-        FinishCase{kRoom, {"sounds/star-particles-2.mp3", "sounds/congratulation.mp3"}, false, false},
-        FinishCase{kKitchen, {}, false, false}, FinishCase{kWashing, {}, true, false},
-        FinishCase{kGarden, {}, false, true}),
+        FinishCase{kRoom, {"sounds/star-particles-2.mp3", "sounds/congratulation.mp3"}, false},
+        FinishCase{kKitchen, {}, false}, FinishCase{kWashing, {}, false}, FinishCase{kGarden, {}, true}),
     [](const auto& info) {
         return activityName({info.param.activity, info.index});
     });

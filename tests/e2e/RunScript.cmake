@@ -5,6 +5,8 @@
 #   # expect T screen NAME                the running screen at time T
 #   # expect T store KEY VALUE            a store value at time T (bools read ON / OFF)
 #   # expect T absent KEY                 the key is not in the store at time T
+#   # expect T node NAME                  a node named NAME is in the running scene at time T
+#   # expect T type TYPE                  a node of class TYPE is in the running scene at time T
 #
 # Usage: cmake -DEXE=... -DASSETS=... -DSCRIPT=... -DWORK=... -P RunScript.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -63,6 +65,18 @@ foreach(what IN LISTS expectations)
     if(missing)
       set(actual "(absent)")
     endif()
+  elseif(kind STREQUAL "node" OR kind STREQUAL "type")
+    list(GET parts 2 expected)
+    set(field name)
+    if(kind STREQUAL "type")
+      set(field type)
+    endif()
+    string(FIND "${dump}" "\"${field}\": \"${expected}\"" at)
+    set(actual "${expected}")
+    if(at EQUAL -1)
+      set(actual "(none)")
+    endif()
+    set(key "")
   else()
     message(FATAL_ERROR "unknown expectation: ${what}")
   endif()

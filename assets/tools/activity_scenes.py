@@ -1,7 +1,6 @@
-"""Scene files (".csb", docs/scene-format.md) of the four activity scenes and their backdrops.
-
-Sections: shared pieces (sky, drifting clouds, birds, butterflies), the bedroom, the kitchen, the
-laundry yard, the garden, and `generate()` which lists every file.
+"""Pieces the activity scene generators share (assets/generators/room.py, kitchen.py, washing.py,
+garden.py): the main scene file of kitchen, washing and garden, and an outdoor backdrop with sky,
+drifting clouds, birds and butterflies.
 
 Layout rules the activity frame relies on:
 - Every main scene file has a 960 x 640 root. The room's stays at the origin; the other three are placed
@@ -66,61 +65,3 @@ def main_file(backdrop_child, backdrop_file, extra=()):
             sprite("apppromotionbtn", PROMO, 900, 580, z=2)]
     kids += list(extra)
     return scene(screen_root(kids))
-
-
-# Bedroom ("tovelLevel1.csb"): the room's picture and its promotion button, top left.
-def room():
-    kids = [sprite("bg", "activities/room/bg.png", 480, 320),
-            sprite("moreGames", PROMO, 60, 580)]
-    return scene(screen_root(kids))
-
-
-# Kitchen backdrop ("CleaningBackBg.csb"): clouds pass the window and steam rises from the pot
-# ("BackAni").
-def kitchen_backdrop():
-    window_y = 460
-    kids = [sprite("sky", SKY, 480, 320), sprite("sun", SUN, 540, 505, scale=0.55),
-            sprite("cloud0", CLOUD, 300, window_y + 30, scale=0.5),
-            sprite("cloud1", CLOUD, 520, window_y - 40, scale=0.4),
-            sprite("room", "activities/kitchen/room.png", 480, 320)]
-    for i in range(3):
-        kids.append(sprite(f"steam{i}", CLOUD, 524 + 6 * (i - 1), 352, scale=0.12, opacity=0))
-    tl = Timeline()
-    s, e = tl.anim("BackAni", 0, 239)
-    tl.keys("cloud0", "position", [(s, [300, window_y + 30]), (e, [660, window_y + 30])])
-    tl.keys("cloud1", "position", [(s, [520, window_y - 40]), (s + 120, [660, window_y - 40])])
-    tl.key("cloud1", "position", s + 121, [300, window_y - 40])
-    tl.key("cloud1", "position", e, [520, window_y - 40])
-    for i in range(3):
-        x = 524 + 6 * (i - 1)
-        for a in range(s + 26 * i, e - 50 + 1, 80):
-            tl.keys(f"steam{i}", "position", [(a, [x, 352]), (a + 50, [x + (8 if i % 2 else -8), 420])], "sineOut")
-            tl.keys(f"steam{i}", "opacity", [(a, 0), (a + 10, 200), (a + 50, 0)])
-            tl.keys(f"steam{i}", "scale", [(a, [0.12, 0.12]), (a + 50, [0.3, 0.3])])
-    return scene(screen_root(kids), tl)
-
-
-def washing_backdrop():
-    return outdoor_backdrop("activities/washing/yard.png", (690, 565),
-                            clouds=[(560, 140, 0.8), (500, 640, 0.6)],
-                            birds=[(585, 0.7), (535, 0.55)],
-                            butterflies=[(470, 110, 0.5), (760, 150, 0.45)])
-
-
-def garden_backdrop():
-    return outdoor_backdrop("activities/garden/garden.png", (500, 570),
-                            clouds=[(560, 300, 0.8), (520, 760, 0.6)],
-                            birds=[(590, 0.7), (540, 0.55)],
-                            butterflies=[(330, 160, 0.5), (560, 120, 0.45)])
-
-
-def generate():
-    return {
-        "scenes/tovelLevel1.csb": room(),
-        "scenes/Cleaning.csb": main_file("BackBg", "CleaningBackBg.csb"),
-        "scenes/CleaningBackBg.csb": kitchen_backdrop(),
-        "scenes/Washingcloth.csb": main_file("backBg", "washingclothbbackBg.csb"),
-        "scenes/washingclothbbackBg.csb": washing_backdrop(),
-        "scenes/GardenCleaning.csb": main_file("BackBg", "GardenCleaningBackBg.csb"),
-        "scenes/GardenCleaningBackBg.csb": garden_backdrop(),
-    }
