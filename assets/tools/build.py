@@ -36,7 +36,12 @@ LISTING = "assets.sha256"
 PIPELINE_VERSION = "1"
 
 # The tools never see the caller's locale or time zone: their output must not depend on the machine.
-TOOL_ENV = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC", "HOME": "/tmp"}
+# espeak-ng loads a sound-server client even when it only writes a file. The first time that client runs
+# under a home folder it makes its runtime folder there and reseeds the C library's random numbers, which
+# espeak-ng's voice noise also draws from, so a new machine's first spoken lines came out different.
+# A server address that cannot exist makes the client give up at once, before any of that.
+TOOL_ENV = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC", "HOME": "/tmp",
+            "PULSE_SERVER": "unix:/dev/null/no-sound-server"}
 
 
 def digest(*parts):

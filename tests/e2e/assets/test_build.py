@@ -1,5 +1,5 @@
 """The generator's folder handling: re-runs remake exactly what changed, stale files go, other folders are
-left alone."""
+left alone; the tools give the same bytes on a machine that never ran them before."""
 
 import os
 import shutil
@@ -7,9 +7,13 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import unittest.mock
 from pathlib import Path
 
 TOOLS = Path(os.environ.get("BC_ASSET_TOOLS", str(Path(__file__).resolve().parents[3] / "assets" / "tools")))
+sys.path.insert(0, str(TOOLS))
+import build as asset_build  # noqa: E402
+import sounds  # noqa: E402
 
 
 def build(out, cache, src=None):
@@ -55,6 +59,24 @@ class BuildTest(unittest.TestCase):
             self.assertNotEqual(done.returncode, 0)
             self.assertIn("refusing", done.stderr)
             self.assertEqual(sorted(p.name for p in Path(tmp).iterdir()), ["notes.txt"])
+
+    def test_a_spoken_line_is_the_same_on_first_and_later_runs(self):
+        # A home folder the tools never ran in is what a new machine gives them; a second run in the same
+        # home is what every later build sees.
+        recipes = asset_build.load_recipes(TOOLS.parent / "sounds")
+        steps = sounds.generate(recipes)["sounds/Exp/1.mp3"]
+        made = []
+        with tempfile.TemporaryDirectory() as tmp:
+            for run, home in enumerate(["a", "b", "b"]):
+                (Path(tmp) / home).mkdir(exist_ok=True)
+                env = dict(asset_build.TOOL_ENV, HOME=str(Path(tmp) / home))
+                out, work = Path(tmp) / f"{run}.mp3", Path(tmp) / f"work{run}"
+                work.mkdir()
+                with unittest.mock.patch.dict(asset_build.TOOL_ENV, env):
+                    asset_build.sound_job("sounds/Exp/1.mp3", steps).make(out, work)
+                made.append(out.read_bytes())
+        self.assertEqual(made[0], made[1], "first runs in two new homes differ")
+        self.assertEqual(made[1], made[2], "a first run differs from a later one")
 
 
 if __name__ == "__main__":
