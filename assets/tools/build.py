@@ -33,7 +33,7 @@ import importlib.util  # noqa: E402
 
 LISTING = "assets.sha256"
 # Bumped when a tool's way of making a kind of file changes, so old cache entries stop matching.
-PIPELINE_VERSION = "1"
+PIPELINE_VERSION = "2"
 
 # The tools never see the caller's locale or time zone: their output must not depend on the machine.
 # espeak-ng loads a sound-server client even when it only writes a file. The first time that client runs
