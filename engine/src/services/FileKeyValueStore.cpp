@@ -67,7 +67,7 @@ class FileStore : public MemoryStore {
     ~FileStore() override { endFrame(); }
 
     void endFrame() override {
-        if (!dirty_) return;
+        if (!dirty_ || memoryOnly_) return;
         if (save()) {
             dirty_ = false;
             failing_ = false;
@@ -76,17 +76,30 @@ class FileStore : public MemoryStore {
 
   private:
     void load() {
-        int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so a FIFO or a device under the store's name cannot hold start-up: whatever it
+        // is, the type check below refuses it at once.
+        int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT) return;  // first run: nothing stored yet
-            moveAside(std::string("unreadable: ") + std::strerror(errno));
+            keepInPlace(std::string("cannot be opened: ") + std::strerror(errno));
+            return;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            keepInPlace(std::string("cannot be examined: ") + std::strerror(errno));
+            ::close(fd);
+            return;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            moveAside("not a regular file");
             return;
         }
         std::string text;
         std::string problem = readAll(fd, text);
         ::close(fd);
         if (!problem.empty()) {
-            moveAside(problem);
+            keepInPlace(problem);
             return;
         }
         std::string error;
@@ -99,8 +112,6 @@ class FileStore : public MemoryStore {
     }
 
     static std::string readAll(int fd, std::string& out) {
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file";
         char buffer[65536];
         for (;;) {
             ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -111,6 +122,15 @@ class FileStore : public MemoryStore {
             if (n == 0) return "";
             out.append(buffer, static_cast<size_t>(n));
         }
+    }
+
+    // A file that could not be opened or read may well be a good store (a passing limit, a flaky
+    // disk): it stays untouched, and this run keeps its values in memory only, never saving over it.
+    void keepInPlace(const std::string& why) {
+        log("store %s unreadable (%s): left in place, this run keeps its values in memory only",
+            path_.c_str(), why.c_str());
+        values_.clear();
+        memoryOnly_ = true;
     }
 
     void moveAside(const std::string& why) {
@@ -127,7 +147,11 @@ class FileStore : public MemoryStore {
     bool save() {
         std::string temp = path_ + ".tmp";
         std::string data = formatStore(values_);
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Made fresh every time: a stale temporary file goes first, and the exclusive create never
+        // follows a link planted under that name (which would write outside the folder, and then
+        // turn the store itself into that link).
+        if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return fail("remove", temp);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) return fail("open", temp);
         bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
         int savedErrno = errno;
@@ -161,6 +185,7 @@ class FileStore : public MemoryStore {
 
     std::string path_;
     bool failing_ = false;
+    bool memoryOnly_ = false;  // the file is there but could not be read: never overwrite it
 };
 
 }  // namespace

@@ -17,12 +17,18 @@ int hexValue(char c) {
     return -1;
 }
 
+// Decimal as std::to_string writes it: digits with no leading zero, a '-' only in front of a
+// non-zero value; no '+', no spaces. Anything else is not a number the store wrote.
 std::optional<long long> parseInteger(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 19) return std::nullopt;
+    for (char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    if (digits[0] == '0' && (digits.size() > 1 || negative)) return std::nullopt;
     errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return std::nullopt;
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno != 0) return std::nullopt;
     return value;
 }
 
@@ -49,6 +55,9 @@ std::optional<std::string> unescapeStoreField(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c != '%') {
+            // The writer escapes every byte outside '!'..'~': a raw one is damage, not data.
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte <= ' ' || byte >= 0x7F) return std::nullopt;
             out += c;
             continue;
         }

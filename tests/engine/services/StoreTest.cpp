@@ -1,11 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <random>
 
 #include "ServiceTestSupport.h"
@@ -129,6 +132,16 @@ TEST(Store, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"bad bool", "brightchores-store 1\nb a yes\nend 1\n"},
         {"integer out of range", "brightchores-store 1\ni a 2147483648\nend 1\n"},
         {"text after the end", "brightchores-store 1\nend 0\nb a 1\n"},
+        // Bytes and numbers the writer never produces.
+        {"raw NUL in a value", std::string("brightchores-store 1\ns a x\0y\nend 1\n", 30)},
+        {"raw tab in a key", "brightchores-store 1\ns a\tb x\nend 1\n"},
+        {"carriage return at a line end", "brightchores-store 1\nb a 1\r\nend 1\n"},
+        {"raw byte above '~'", "brightchores-store 1\ns a \xC3\xA9\nend 1\n"},
+        {"plus sign", "brightchores-store 1\ni a +5\nend 1\n"},
+        {"leading zero", "brightchores-store 1\ni a 05\nend 1\n"},
+        {"minus zero", "brightchores-store 1\ni a -0\nend 1\n"},
+        {"leading space in the count", "brightchores-store 1\nb a 1\nend  1\n"},
+        {"signed count", "brightchores-store 1\nend -0\n"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
@@ -156,6 +169,70 @@ TEST(Store, UnreadableFileDoesNotStopTheGame) {
     EXPECT_TRUE(store->keys().empty());
     EXPECT_EQ(test::logLinesContaining("store"), 1);
     EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt"));
+}
+
+TEST(Store, AFifoUnderTheStoreNameDoesNotHoldStartUp) {
+    TempDir dir;
+    const std::string path = dir / "store.txt";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    auto opening = std::async(std::launch::async, [&] { return createFileStore(path); });
+    const bool opened = opening.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!opened) {
+        // Give the blocked open a writer so the test can end.
+        int writer = ::open(path.c_str(), O_WRONLY);
+        ::close(writer);
+    }
+    ASSERT_TRUE(opened) << "opening the store blocked on a FIFO";
+    auto store = opening.get();
+    EXPECT_TRUE(store->keys().empty());
+    store->setBool("a", true);
+    store->endFrame();
+    EXPECT_TRUE(createFileStore(path)->getBool("a", false));
+}
+
+TEST(Store, SavingNeverWritesThroughALinkAtTheTemporaryName) {
+    TempDir dir;
+    const std::string path = dir / "store.txt", outside = dir / "outside.txt";
+    test::writeWhole(outside, "not the store's");
+    std::filesystem::create_symlink(outside, path + ".tmp");
+    auto store = createFileStore(path);
+    store->setInt("n", 7);
+    store->endFrame();
+    EXPECT_EQ(test::readWhole(outside), "not the store's");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(createFileStore(path)->getInt("n", 0), 7);
+}
+
+TEST(Store, AStoreThatCannotBeOpenedStaysAndIsNotSavedOver) {
+    TempDir dir;
+    const std::string path = dir / "store.txt";
+    {
+        auto good = createFileStore(path);
+        good->setInt("progress", 3);
+    }
+    const std::string before = test::readWhole(path);
+    // Run out of file descriptors, as a passing resource limit does.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+    LogConfig::clearLines();
+    auto store = createFileStore(path);
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_TRUE(store->keys().empty());
+    EXPECT_EQ(test::logLinesContaining("store"), 1);
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+    store->setInt("progress", 0);  // the run goes on in memory
+    store->endFrame();
+    EXPECT_EQ(store->getInt("progress", -1), 0);
+    store.reset();
+    EXPECT_EQ(test::readWhole(path), before);
+    EXPECT_EQ(createFileStore(path)->getInt("progress", 0), 3);
 }
 
 TEST(Store, FailedWritesAreLoggedOnceAndRetried) {
