@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ class ScreenCapture {
         std::string path;
         Callback callback;
     };
-    void report(const Request& request, bool ok);
+    void report(const Request& request, std::shared_future<bool> written);
 
     MainThreadQueue& queue_;
     RendererSource renderer_;

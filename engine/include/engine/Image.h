@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,5 +40,9 @@ std::optional<Image> decodeImage(const void* data, size_t size);
 
 /// Writes `image` as a PNG file. The file appears whole or not at all; false on failure.
 bool savePng(const Image& image, const std::string& path);
+
+/// Starts writing `image` as a PNG file on a worker thread, after the write `after` (if any) is done;
+/// the future tells whether the file was written. Dropping the last copy of the future waits for it.
+std::shared_future<bool> savePngLater(Image image, std::string path, std::shared_future<bool> after = {});
 
 }  // namespace bc

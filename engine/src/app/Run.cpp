@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <deque>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,11 +45,21 @@ bool readText(const std::string& path, std::string& out) {
     return true;
 }
 
+// Screenshots are encoded and written on a worker while the run goes on, one after the other; a few
+// may wait, so a run that outpaces the encoder holds only a few frames in memory.
+constexpr size_t kMaxShotsInFlight = 2;
+
+struct ShotInFlight {
+    std::string file;
+    std::shared_future<bool> written;
+};
+
 // Outputs (shots and dumps) waiting for their time, written once each.
 struct Schedule {
     std::vector<TimedOutput> shots, dumps;
     std::vector<InputEvent> input;
     size_t nextInput = 0;
+    std::deque<ShotInFlight> shotsInFlight;
 
     double lastTime() const {
         double t = 0;
@@ -73,16 +84,30 @@ void deliver(Director& director, const InputEvent& e) {
     }
 }
 
+// Waits for screenshots being written until at most `keep` are left; false when one failed.
+bool finishShots(Schedule& schedule, size_t keep) {
+    bool ok = true;
+    while (schedule.shotsInFlight.size() > keep) {
+        const ShotInFlight& shot = schedule.shotsInFlight.front();
+        if (!shot.written.get()) {
+            std::fprintf(stderr, "brightchores: could not write screenshot %s\n", shot.file.c_str());
+            ok = false;
+        }
+        schedule.shotsInFlight.pop_front();
+    }
+    return ok;
+}
+
 // Writes every output that is due at the current time; false when one could not be written.
 bool writeDueOutputs(Runtime& runtime, Schedule& schedule) {
     bool ok = true;
     double now = runtime.director().time();
     for (auto it = schedule.shots.begin(); it != schedule.shots.end();) {
         if (it->time > now + kEpsilon) { ++it; continue; }
-        if (!runtime.screenshot(it->file)) {
-            std::fprintf(stderr, "brightchores: could not write screenshot %s\n", it->file.c_str());
-            ok = false;
-        }
+        ok = finishShots(schedule, kMaxShotsInFlight - 1) && ok;
+        std::shared_future<bool> previous;
+        if (!schedule.shotsInFlight.empty()) previous = schedule.shotsInFlight.back().written;
+        schedule.shotsInFlight.push_back({it->file, runtime.screenshotLater(it->file, previous)});
         it = schedule.shots.erase(it);
     }
     for (auto it = schedule.dumps.begin(); it != schedule.dumps.end();) {
@@ -165,7 +190,9 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
         return 0;
     }
 
-    Schedule schedule{options.shots, options.dumps, {}};
+    Schedule schedule;
+    schedule.shots = options.shots;
+    schedule.dumps = options.dumps;
     if (!options.inputFile.empty()) {
         std::string text;
         if (!readText(options.inputFile, text)) {
@@ -257,6 +284,7 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
             }
         }
     }
+    outputsOk = finishShots(schedule, 0) && outputsOk;
     int status = runtime.exitStatus();
     if (!outputsOk && status == 0) status = 1;
     if (options.strict && !LogConfig::misses().empty()) {

@@ -102,9 +102,12 @@ void Runtime::drawNow() {
 
 bool Runtime::screenshot(const std::string& path) {
     drawNow();
-    Image image = renderer().readFrame();
-    if (image.empty()) return false;
-    return savePng(image, path);
+    return savePng(renderer().readFrame(), path);
+}
+
+std::shared_future<bool> Runtime::screenshotLater(const std::string& path, std::shared_future<bool> after) {
+    drawNow();
+    return savePngLater(renderer().readFrame(), path, std::move(after));
 }
 
 // The application decides what going to the background means (the game pauses the frame loop).

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,8 @@ public:
     void drawNow();
     /// Writes a PNG of the current frame (drawn now from the draw list).
     bool screenshot(const std::string& path);
+    /// The same, encoded and written on a worker after the write `after` (if any); see savePngLater.
+    std::shared_future<bool> screenshotLater(const std::string& path, std::shared_future<bool> after = {});
 
     /// Tells the app it went to the background / came back.
     void enterBackground();

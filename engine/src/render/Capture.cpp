@@ -46,9 +46,10 @@ void ScreenCapture::capture(const std::string& file, Callback callback) {
     pending_.push_back({outputPath(file), std::move(callback)});
 }
 
-void ScreenCapture::report(const Request& request, bool ok) {
-    if (!ok) log("screen capture failed: %s", request.path.c_str());
-    queue_.post([callback = request.callback, path = request.path, ok] {
+void ScreenCapture::report(const Request& request, std::shared_future<bool> written) {
+    queue_.post([callback = request.callback, path = request.path, written = std::move(written)] {
+        const bool ok = written.get();
+        if (!ok) log("screen capture failed: %s", path.c_str());
         if (callback) callback(ok, path);
     });
 }
@@ -61,13 +62,19 @@ void ScreenCapture::captureFrame(const DrawList& frame) {
     Image pixels;
     if (renderer) {
         if (director_) renderer->setDesignSize(director_->designResolution());
-        // Encoding happens here, on the main thread, so the report lands on the same frame on every
-        // run (a worker thread would make replays drift).
         renderer->drawFrame(frame);
         pixels = renderer->readFrame();
     }
-    for (const Request& request : due)
-        report(request, !pixels.empty() && !request.path.empty() && savePng(pixels, request.path));
+    // The frame pays for drawing and reading back; encoding and writing happen on a worker. Each
+    // report still runs at the queue's next drain, which waits for its file, so the callback lands on
+    // the same frame on every run and replays stay exact.
+    // Captures of one frame are written one after the other, as two may name the same file.
+    std::shared_future<bool> previous;
+    // (An empty picture or path fails there too.)
+    for (const Request& request : due) {
+        previous = savePngLater(pixels, request.path, previous);
+        report(request, previous);
+    }
 }
 
 }  // namespace bc

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "PngEncoder.h"
+
 namespace bc {
 namespace {
 
@@ -85,25 +87,28 @@ std::optional<Image> decodeImage(const void* data, size_t size) {
 }
 
 bool savePng(const Image& image, const std::string& path) {
-    if (image.empty() || image.pixels.size() != size_t(image.width) * image.height * 4 || path.empty())
-        return false;
-    initDecoders();
-    // SDL only reads the pixels while saving, so handing it a const buffer is safe.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()),
-                                                          image.width, image.height, 32, image.width * 4,
-                                                          SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return false;
+    if (path.empty()) return false;
+    const std::vector<uint8_t> png = encodePng(image);
+    if (png.empty()) return false;
     // Write beside the target and rename, so a reader never sees a half-written picture.
     const std::string partial = path + ".partial";
-    if (IMG_SavePNG(surface.get(), partial.c_str()) != 0) {
-        std::remove(partial.c_str());
-        return false;
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    if (std::fclose(file) != 0 || !written || std::rename(partial.c_str(), path.c_str()) != 0) {
         std::remove(partial.c_str());
         return false;
     }
     return true;
+}
+
+std::shared_future<bool> savePngLater(Image image, std::string path, std::shared_future<bool> after) {
+    return std::async(std::launch::async,
+                      [image = std::move(image), path = std::move(path), after = std::move(after)] {
+                          if (after.valid()) after.wait();
+                          return savePng(image, path);
+                      })
+        .share();
 }
 
 }  // namespace bc

@@ -61,6 +61,25 @@ TEST_F(CaptureTest, WritesTheFrameOfTheRequestAndReportsAfterIt) {
     EXPECT_TRUE(near(loadImage(reported)->at(480, 320), kBlue));
 }
 
+TEST_F(CaptureTest, TwoCapturesOfOneFrameIntoOneFileBothSucceed) {
+    // The files are written off the frame: the second write must not run into the first.
+    ScreenCapture& capture = ScreenCapture::install(
+        director, queue, [this] { return renderer.get(); }, dir.path());
+    auto sprite = Sprite::create(picture("white.png", 100, 100, kWhite));
+    sprite->setPosition(480, 320);
+    scene->addChild(sprite);
+    capture.capture("same.png", record());
+    capture.capture("same.png", record());
+    director.tick();
+    queue.drain();
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(succeeded);
+    auto photo = loadImage(dir / "same.png");
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(near(photo->at(480, 320), kWhite));
+    EXPECT_FALSE(std::filesystem::exists(dir / "same.png.partial"));
+}
+
 TEST_F(CaptureTest, FailsSoftWithoutARendererOrAWritableFolder) {
     ScreenCapture& none = ScreenCapture::install(
         director, queue, [] { return nullptr; }, dir.path());
