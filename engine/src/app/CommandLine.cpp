@@ -36,6 +36,13 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, const ExtraOpt
             out = argv[++i];
             return true;
         };
+        // An empty path would quietly mean "none" (for --data-dir: the player's own profile).
+        auto nonEmptyValue = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            error = arg + " needs a value, not an empty one";
+            return false;
+        };
         std::string text;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
@@ -48,11 +55,11 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, const ExtraOpt
         } else if (arg == "--strict") {
             options.strict = true;
         } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) return std::nullopt;
+            if (!nonEmptyValue(options.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(options.assetRoot)) return std::nullopt;
         } else if (arg == "--input") {
-            if (!value(options.inputFile)) return std::nullopt;
+            if (!nonEmptyValue(options.inputFile)) return std::nullopt;
         } else if (arg == "--record") {
             if (!value(options.recordFile)) return std::nullopt;
         } else if (arg == "--view") {

@@ -25,6 +25,10 @@ struct InputEvent {
 /// Events come back sorted by time; events with equal times keep their order.
 std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text, std::string& error);
 
+/// Reads and parses the script file at `path`. A file that is missing, is a folder or cannot be read
+/// is an error like a malformed line: nullopt with `error` saying why.
+std::optional<std::vector<InputEvent>> readInputScript(const std::string& path, std::string& error);
+
 /// One line of the script format for `event` (without the newline).
 std::string formatInputEvent(const InputEvent& event);
 

@@ -36,15 +36,6 @@ bool displayAvailable() {
     return ok;
 }
 
-bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
-}
-
 // Screenshots are encoded and written on a worker while the run goes on, one after the other; a few
 // may wait, so a run that outpaces the encoder holds only a few frames in memory.
 constexpr size_t kMaxShotsInFlight = 2;
@@ -194,12 +185,7 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
     schedule.shots = options.shots;
     schedule.dumps = options.dumps;
     if (!options.inputFile.empty()) {
-        std::string text;
-        if (!readText(options.inputFile, text)) {
-            std::fprintf(stderr, "brightchores: cannot read input script %s\n", options.inputFile.c_str());
-            return 2;
-        }
-        auto events = parseInputScript(text, error);
+        auto events = readInputScript(options.inputFile, error);
         if (!events) {
             std::fprintf(stderr, "brightchores: %s: %s\n", options.inputFile.c_str(), error.c_str());
             return 2;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../../../engine/src/app/CommandLine.h"
 #include "../../../engine/src/app/InputScript.h"
+#include "TempDir.h"
 
 namespace bc {
 namespace {
@@ -45,11 +47,24 @@ TEST(CommandLine, UsageListsTheGamesOwnOptions) {
 TEST(CommandLine, RejectsMalformedArguments) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--shot", "1"}, {"--shot", "x:a.png"},
-        {"--dump", "2:"}, {"--bogus"}, {"--play", "ani"}, {"--seed", "1.5"}};
+        {"--dump", "2:"}, {"--bogus"}, {"--play", "ani"}, {"--seed", "1.5"}, {"--data-dir", ""},
+        {"--input", ""}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(InputScript, AScriptThatCannotBeReadIsAnError) {
+    test::TempDir dir;
+    std::ofstream(dir / "tap.input") << "1 down 0 10 10\n";
+    std::string error;
+    EXPECT_EQ(readInputScript(dir / "tap.input", error).value_or(std::vector<InputEvent>{}).size(), 1u) << error;
+    for (const std::string& path : {dir.path(), dir / "missing.input"}) {
+        error.clear();
+        EXPECT_FALSE(readInputScript(path, error)) << path;
+        EXPECT_NE(error.find("cannot read"), std::string::npos) << path;
     }
 }
 
