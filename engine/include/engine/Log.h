@@ -11,7 +11,8 @@
 
 namespace bc {
 
-/// printf-style debug line, stamped with the simulated time when a clock is installed.
+/// printf-style debug line, stamped with the simulated time when a clock is installed. Control bytes
+/// in the line (whatever their source) are written escaped: "\n", "\r", "\t", others as "\xHH".
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// Reports that `name` could not be found in `file` (a missing file passes an empty name).

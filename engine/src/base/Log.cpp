@@ -25,7 +25,33 @@ LogState& state() {
 
 constexpr size_t kKeptLines = 4096;
 
-void write(std::string line) {
+// A line carries text from outside (addresses from the feeds, file names): a line break or another
+// control byte in it must not start what looks like a line of our own, or steer the terminal.
+std::string escapeControls(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7F) {
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+// Every line reaches the log through here, escaped exactly once.
+void write(const std::string& raw) {
+    std::string line = escapeControls(raw);
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.echo) {
@@ -54,7 +80,8 @@ void logMiss(const std::string& file, const std::string& name, const char* what)
     {
         LogState& s = state();
         std::lock_guard lock(s.mutex);
-        if (s.strict) s.misses.push_back(line);
+        // The recorded miss is printed at the end of a strict run: escaped like the line itself.
+        if (s.strict) s.misses.push_back(escapeControls(line));
     }
     write("missing " + line);
 }
