@@ -1,7 +1,7 @@
 // The drawing backend: turns a frame's DrawList into pixels.
 //
-// Backends implement this narrow interface (the SDL window, the offscreen software surface; a GLES or
-// WebGL backend could take their place). The design space is stretched over the whole output,
+// Backends implement this narrow interface: SDL's renderer (window or offscreen software surface) and
+// the OpenGL ES 2 renderer (a GL window, an offscreen EGL context, WebGL in the browser). The design space is stretched over the whole output,
 // independently along x and y (exact fit).
 #pragma once
 
@@ -46,8 +46,18 @@ class Renderer {
     uint64_t frames_ = 0;
 };
 
+/// The drawing code behind a window or an offscreen run.
+enum class RendererBackend {
+    Sdl,   ///< SDL's renderer (the window's hardware one, SDL's software rasteriser offscreen)
+    Gles,  ///< our OpenGL ES 2 renderer (the one the browser build uses through WebGL)
+};
+
 /// A renderer drawing into an offscreen surface with SDL's software rasteriser; needs no video driver.
 /// Null when the surface cannot be made (e.g. a zero size).
 std::unique_ptr<Renderer> createOffscreenRenderer(int width = 960, int height = 640);
+
+/// The OpenGL ES 2 renderer on a context without a display (EGL, surfaceless). Null (with a log
+/// line) when no such context can be made.
+std::unique_ptr<Renderer> createOffscreenGlesRenderer(int width = 960, int height = 640);
 
 }  // namespace bc

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Renderer.h"
 #include "engine/Types.h"
 
 namespace bc {
-
-class Renderer;
 
 /// One input or lifecycle event from the window, with touch points already in design space.
 struct WindowEvent {
@@ -45,6 +44,8 @@ class Window {
         bool hidden = false;            ///< create without showing (tests)
         bool vsync = false;             ///< wait for the display on present
         Size designSize = kDesignSize;  ///< stretched over the whole window
+        /// SDL's renderer, or the OpenGL ES 2 renderer on a GL context (SDL's renderer when that fails).
+        RendererBackend backend = RendererBackend::Sdl;
     };
 
     /// Opens the window; null (with one log line) when no display is available.

@@ -82,6 +82,16 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, const ExtraOpt
                 return std::nullopt;
             }
             options.seed = static_cast<unsigned>(s);
+        } else if (arg == "--renderer") {
+            if (!value(text)) return std::nullopt;
+            if (text == "sdl") {
+                options.renderer = RendererBackend::Sdl;
+            } else if (text == "gles") {
+                options.renderer = RendererBackend::Gles;
+            } else {
+                error = "--renderer takes sdl or gles, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--shot" || arg == "--dump") {
             TimedOutput out;
             if (!value(text)) return std::nullopt;
@@ -119,7 +129,8 @@ std::string usageText(const ExtraOptions& extra) {
            "  --log                 engine log lines on stderr with the simulated time\n"
            "  --strict              fail (exit status 3) when a file, child or animation is missing\n"
            "  --seed N              seed of the random source (default 1)\n"
-           "  --assets DIR          resource root (default: the built asset folder)\n";
+           "  --assets DIR          resource root (default: the built asset folder)\n"
+           "  --renderer sdl|gles   drawing backend: SDL's renderer (default) or OpenGL ES 2\n";
     for (const auto& [name, handler] : extra) text += "  " + name + " VALUE\n";
     return text;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Renderer.h"
 
 namespace bc {
 
@@ -30,6 +31,7 @@ struct RunOptions {
     bool log = false;
     bool strict = false;            ///< a recorded miss makes the run fail (exit status 3)
     unsigned seed = 1;
+    RendererBackend renderer = RendererBackend::Sdl;
     bool help = false;
 };
 

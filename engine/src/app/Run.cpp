@@ -206,6 +206,7 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
     config.dataDir = options.dataDir.empty() ? "" : std::filesystem::absolute(options.dataDir).string();
     config.headless = options.headless;
     config.seed = options.seed;
+    config.renderer = options.renderer;
     Runtime runtime(config);
     Director& director = runtime.director();
     LogConfig::setClock([&director] { return director.time(); });

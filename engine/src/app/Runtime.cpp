@@ -1,7 +1,5 @@
 #include "Runtime.h"
 
-#include <SDL.h>
-
 #include "engine/Application.h"
 #include "engine/Capture.h"
 #include "engine/Image.h"
@@ -59,6 +57,7 @@ bool Runtime::openView(const std::string& name) {
     }
     Window::Options options;
     options.title = name;
+    options.backend = config_.renderer;
     window_ = Window::open(options);
     if (!window_) return false;
     Size size = window_->size();
@@ -71,8 +70,9 @@ bool Runtime::openView(const std::string& name) {
 Renderer& Runtime::renderer() {
     if (window_) return window_->renderer();
     if (!offscreen_) {
-        offscreen_ = createOffscreenRenderer(static_cast<int>(kDesignSize.width),
-                                             static_cast<int>(kDesignSize.height));
+        const int width = static_cast<int>(kDesignSize.width), height = static_cast<int>(kDesignSize.height);
+        if (config_.renderer == RendererBackend::Gles) offscreen_ = createOffscreenGlesRenderer(width, height);
+        if (!offscreen_) offscreen_ = createOffscreenRenderer(width, height);
     }
     return *offscreen_;
 }

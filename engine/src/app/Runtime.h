@@ -13,12 +13,12 @@
 
 #include "engine/Director.h"
 #include "engine/MainThread.h"
+#include "engine/Renderer.h"
 #include "engine/Services.h"
 
 namespace bc {
 
 class Application;
-class Renderer;
 class Window;
 
 class Runtime {
@@ -29,6 +29,7 @@ public:
         bool headless = true;   ///< recording audio/links/host and an offscreen renderer
         bool drawEveryFrame = false;  ///< draw each frame (windowed runs, or headless captures)
         unsigned seed = 1;
+        RendererBackend renderer = RendererBackend::Sdl;  ///< for the window and offscreen frames
         double frameInterval = 1.0 / 30.0;  ///< until the game sets its own
     };
 

@@ -23,7 +23,7 @@ TEST(CommandLine, ParsesTheFullContract) {
     ExtraOptions extra{{"--promo-server", [&](const std::string& v) { server = v; }}};
     auto options = parse({"--headless", "--data-dir", "/tmp/d", "--seconds", "12.5", "--shot", "1:a.png",
                           "--shot", "2.5:/x:y.png", "--dump", "3:s.json", "--input", "in.txt", "--log",
-                          "--promo-server", "http://127.0.0.1:8080"},
+                          "--promo-server", "http://127.0.0.1:8080", "--renderer", "gles"},
                          error, extra);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -36,6 +36,7 @@ TEST(CommandLine, ParsesTheFullContract) {
     EXPECT_EQ(options->inputFile, "in.txt");
     EXPECT_TRUE(options->log);
     EXPECT_EQ(server, "http://127.0.0.1:8080");
+    EXPECT_EQ(options->renderer, RendererBackend::Gles);
 }
 
 TEST(CommandLine, UsageListsTheGamesOwnOptions) {
@@ -48,7 +49,7 @@ TEST(CommandLine, RejectsMalformedArguments) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--shot", "1"}, {"--shot", "x:a.png"},
         {"--dump", "2:"}, {"--bogus"}, {"--play", "ani"}, {"--seed", "1.5"}, {"--data-dir", ""},
-        {"--input", ""}};
+        {"--input", ""}, {"--renderer", "webgl"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args[0];

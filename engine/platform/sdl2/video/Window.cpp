@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "../../../src/render/GlesRenderer.h"
 #include "../../../src/render/SdlRenderer.h"
 #include "EventTranslator.h"
 #include "engine/Log.h"
@@ -11,7 +12,7 @@ namespace bc {
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<Renderer> renderer;
     EventTranslator translator;
     std::function<Vec2(Vec2)> toDesign;
     Size design;
@@ -36,6 +37,30 @@ struct Window::Impl {
     }
 };
 
+namespace {
+
+// The OpenGL ES 2 renderer on a GL context of the window; null (logged) when there is none.
+std::unique_ptr<Renderer> openGlesRenderer(SDL_Window* window, bool vsync) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        log("no OpenGL ES 2 context, using SDL's renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    GlesRenderer::Surface surface;
+    surface.drawableSize = [window] {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        return Size{float(w), float(h)};
+    };
+    surface.makeCurrent = [window, context] { SDL_GL_MakeCurrent(window, context); };
+    surface.present = [window] { SDL_GL_SwapWindow(window); };
+    surface.release = [context] { SDL_GL_DeleteContext(context); };
+    return GlesRenderer::create(std::move(surface));
+}
+
+}  // namespace
+
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
@@ -48,12 +73,24 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     impl->design = options.designSize;
     Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    const bool gles = options.backend == RendererBackend::Gles;
+    if (gles) {
+        flags |= SDL_WINDOW_OPENGL;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    }
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width > 0 ? options.width : 960,
                                     options.height > 0 ? options.height : 640, flags);
     if (!impl->window) {
         log("window creation failed: %s", SDL_GetError());
         return nullptr;
+    }
+    if (gles) impl->renderer = openGlesRenderer(impl->window, options.vsync);
+    if (impl->renderer) {
+        impl->renderer->setDesignSize(options.designSize);
+        return std::unique_ptr<Window>(new Window(std::move(impl)));
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
