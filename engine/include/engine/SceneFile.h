@@ -99,9 +99,13 @@ struct FrameRange {
     constexpr bool operator==(const FrameRange&) const = default;
 };
 
+/// The fastest timeline a file may declare: far beyond any real animation, and low enough that one
+/// frame is always a time step the clock can tell apart.
+inline constexpr float kMaxTimelineFps = 1000;
+
 /// The timeline part of a scene file.
 struct TimelineDesc {
-    /// Frames per second, above 0.
+    /// Frames per second, above 0 and at most kMaxTimelineFps.
     float fps = 30;
     int duration = 0;  ///< last frame
     /// The named frame ranges, by name.

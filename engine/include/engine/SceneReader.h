@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,15 @@ class SceneReader {
     std::shared_ptr<Node> readNode(const std::string& fileName);
     /// Makes a timeline of `fileName`, not yet run on any node.
     std::shared_ptr<Timeline> readTimeline(const std::string& fileName);
-    /// The parsed file, read on first use; null (logged as a miss) when it is missing or malformed.
+    /// The parsed file, read on first use; null when it is missing or malformed, logged as a miss the
+    /// first time for each name (a screen reads a file's nodes and its timeline: one line, not two).
+    /// A failed file is tried again on every call, so a file that appears is found.
     std::shared_ptr<const SceneFileDesc> load(const std::string& fileName);
-    /// Forgets every parsed file, so edited files are read again.
-    void clearCache() { cache_.clear(); }
+    /// Forgets every parsed file and reported miss, so edited files are read (and reported) again.
+    void clearCache() {
+        cache_.clear();
+        reported_.clear();
+    }
 
   private:
     std::shared_ptr<Node> build(const SceneNodeDesc& desc, std::vector<std::string>& openFiles);
@@ -55,6 +61,7 @@ class SceneReader {
 
     PathResolver resolver_;
     std::map<std::string, std::shared_ptr<const SceneFileDesc>> cache_;  // by resolved path
+    std::set<std::string> reported_;                                       // names already logged
 };
 
 /// The direct child `name` that a scene file must hold: null, with a miss naming the file, when absent.

@@ -80,8 +80,12 @@ Vec2 toScale(const json& v, const std::string& path) {
     return toVec2(v, path);
 }
 
+// Opacity and colour components: any number, clamped to 0..255 (so 1e10 is 255, not an error).
 uint8_t toByte(const json& v, const std::string& path) {
-    return static_cast<uint8_t>(std::clamp(toInt(v, path), 0, 255));
+    if (!v.is_number()) fail(path, "expected a number");
+    const double d = v.get<double>();
+    if (std::isnan(d)) fail(path, "expected a number");
+    return static_cast<uint8_t>(std::clamp(std::round(d), 0.0, 255.0));
 }
 
 Color3B toColor(const json& v, const std::string& path) {
@@ -218,6 +222,8 @@ TimelineDesc readTimeline(const json& v, const std::string& path) {
     if (auto* f = field(v, "fps")) {
         t.fps = toFloat(*f, path + "/fps");
         if (!(t.fps > 0)) fail(path + "/fps", "must be above 0");
+        if (t.fps > kMaxTimelineFps)
+            fail(path + "/fps", "must be at most " + std::to_string(static_cast<int>(kMaxTimelineFps)));
     }
     int lastFrame = 0;
     if (auto* f = field(v, "animations")) {

@@ -82,24 +82,19 @@ std::shared_ptr<Timeline> SceneReader::createTimeline(const std::string& fileNam
 }
 
 std::shared_ptr<const SceneFileDesc> SceneReader::load(const std::string& fileName) {
-    const std::string path = resolver_ ? resolver_(fileName) : fileName;
-    if (path.empty()) {
-        logMiss(fileName, "", "scene file");
+    auto miss = [&](const std::string& why) {
+        if (reported_.insert(fileName).second) logMiss(fileName, why, "scene file");
         return nullptr;
-    }
+    };
+    const std::string path = resolver_ ? resolver_(fileName) : fileName;
+    if (path.empty()) return miss("");
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     std::string text;
-    if (!readWholeFile(path, text)) {
-        logMiss(fileName, "", "scene file");
-        return nullptr;
-    }
+    if (!readWholeFile(path, text)) return miss("");
     std::string error;
+    // A failure is not cached: the file is read again next time (and found once it is there).
     auto parsed = parseSceneFile(text, &error);
-    if (!parsed) {
-        // Not cached: the next request reports it again, as every use of a broken file should.
-        logMiss(fileName, error, "scene file");
-        return nullptr;
-    }
+    if (!parsed) return miss(error);
     auto desc = std::make_shared<const SceneFileDesc>(std::move(*parsed));
     cache_[path] = desc;
     return desc;

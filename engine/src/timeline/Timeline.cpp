@@ -9,6 +9,13 @@
 #include "engine/Sprite.h"
 
 namespace bc {
+namespace {
+
+// Part of one frame's time by which the carried time may fall short and still count as a frame
+// (sums of clock ticks are not exact).
+constexpr double kFrameSlack = 1e-6;
+
+}  // namespace
 
 // The action that carries a timeline on its node. It owns the timeline (a timeline run and then
 // forgotten by the game keeps playing) and tells it when the node stops or drops it, so the timeline
@@ -142,7 +149,10 @@ void Timeline::step(double dt) {
     carried_ += dt;
     bool moved = false;
     std::shared_ptr<Timeline> keep;
-    while (playing_ && carried_ + kTimeEpsilon >= frameTime) {
+    // The slack that absorbs rounding is a small part of one frame: an absolute one would swallow
+    // whole frames of a fast timeline and never let the carried time run out.
+    const double slack = frameTime * kFrameSlack;
+    while (playing_ && carried_ + slack >= frameTime) {
         carried_ = std::max(carried_ - frameTime, 0.0);
         if (frame_ >= range_.end) {
             if (!loop_) {

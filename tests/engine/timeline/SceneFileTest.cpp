@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"root": {"anchor": [0.5]}})", "root/anchor"},
         BadFile{R"({"root": {"z": 1e300}})", "root/z: number out of range"},
         BadFile{R"({"root": {}, "timeline": {"fps": 0}})", "timeline/fps"},
+        BadFile{R"({"root": {}, "timeline": {"fps": 1e8}})", "timeline/fps: must be at most 1000"},
         BadFile{R"({"root": {}, "timeline": {"animations": {"in": [9, 3]}}})", "timeline/animations/in"},
         BadFile{R"({"root": {}, "timeline": {"animations": {"in": [-1, 3]}}})", "must not be negative"},
         BadFile{R"({"root": {}, "timeline": {"tracks": [{"node": "a", "property": "size",
@@ -53,6 +54,18 @@ TEST(SceneFile, DeepNestingIsRejectedNotOverflowed) {
     std::string error;
     EXPECT_FALSE(parseSceneFile(text, &error));
     EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+TEST(SceneFile, OutOfRangeOpacityAndColourAreClamped) {
+    auto file = parseSceneFile(R"({"root": {"opacity": 1e10, "color": [-1e300, 1e300, 254.6]},
+        "timeline": {"tracks": [{"property": "opacity", "keys": [{"frame": 0, "value": -1e10}]},
+                                {"property": "color", "keys": [{"frame": 0, "value": [1e10, -3, 7]}]}]}})");
+    ASSERT_TRUE(file && file->timeline);
+    EXPECT_EQ(file->root.opacity, 255);
+    EXPECT_EQ(file->root.color, (Color3B{0, 255, 255}));
+    EXPECT_FLOAT_EQ(file->timeline->tracks[0].sample(0)->numbers[0], 0);
+    EXPECT_FLOAT_EQ(file->timeline->tracks[1].sample(0)->numbers[0], 255);
+    EXPECT_FLOAT_EQ(file->timeline->tracks[1].sample(0)->numbers[1], 0);
 }
 
 TEST(SceneFile, KeysOutOfOrderAreSortedAndDurationCoversThem) {

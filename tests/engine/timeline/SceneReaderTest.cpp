@@ -143,6 +143,7 @@ TEST_F(SceneReaderTest, MissingMalformedAndSelfEmbeddingFilesGiveEmptyNodes) {
         auto node = reader_.readNode(name);
         ASSERT_NE(node, nullptr);
         EXPECT_TRUE(node->children().empty());
+        reader_.readTimeline(name);  // the usual pair of reads: still one line for the file
     }
     auto loop = reader_.readNode("Loop.csb");
     EXPECT_NE(loop->getChildByName("again"), nullptr);

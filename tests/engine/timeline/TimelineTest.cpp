@@ -193,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(Rates, FrameRate,
                                            RateCase{24, 30, 15},  // 24 frames in 30 ticks: 11 + 24 wraps once
                                            RateCase{10, 3, 12}));
 
+TEST_F(TimelineTest, AFastLoopedTimelineStillEndsItsStep) {
+    // Faster than any file may declare: the frame test must still tell one frame from the next.
+    auto desc = std::make_shared<SceneFileDesc>(*reader_.load("Anim.csb"));
+    desc->timeline->fps = 1e7f;
+    root_ = show(reader_.readNode("Anim.csb"));
+    auto timeline = Timeline::create(desc, "Fast.csb");
+    timeline->runOn(root_);
+    timeline->play("spin", true);
+    tick(1);
+    EXPECT_GE(timeline->currentFrame(), 11);
+    EXPECT_LE(timeline->currentFrame(), 20);
+}
+
 TEST_F(TimelineTest, SingleFrameAnimationEndsAtOnce) {
     int ends = 0;
     auto timeline = load();
