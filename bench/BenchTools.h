@@ -105,6 +105,8 @@ struct Frame {
     double cpuMs = 0;     // main-thread CPU
     double wallMs = 0;    // wall clock (includes waiting on the display)
     bool switching = false;  // builds the next screen, or enters it
+    double updateMs = 0;  // main-thread CPU of the update alone
+    double drawMs = 0;    // and of the drawing
 };
 
 struct ReplayOptions {
@@ -130,7 +132,6 @@ inline std::vector<Frame> replay(const ReplayOptions& options) {
         bc::Runtime::Config config;
         config.dataDir = dataDir;
         config.headless = !options.window;
-        config.drawEveryFrame = options.draw;
         bc::Runtime runtime(config);
         auto app = BrightChoresApp::make();
         if (!runtime.launch(*app)) return {};
@@ -142,8 +143,15 @@ inline std::vector<Frame> replay(const ReplayOptions& options) {
             const double cpu0 = threadCpuMs(), wall0 = wallMs();
             if (runtime.window()) runtime.window()->pollEvents();
             while (next < input.size() && input[next].time <= director.time() + 1e-6) deliver(director, input[next++]);
-            runtime.frame();
-            Frame f{bc::runningScreenName(director), threadCpuMs() - cpu0, wallMs() - wall0, false};
+            // Runtime::frame's steps, timed apart: the update (queue, tick, store) and the drawing.
+            director.makeCurrent();
+            runtime.queue().drain();
+            director.tick();
+            runtime.services().store->endFrame();
+            const double cpu1 = threadCpuMs();
+            if (options.draw || runtime.window()) runtime.drawNow();
+            const double cpu2 = threadCpuMs();
+            Frame f{bc::runningScreenName(director), cpu2 - cpu0, wallMs() - wall0, false, cpu1 - cpu0, cpu2 - cpu1};
             // The frame that makes a screen runs before the one that enters it: mark both.
             if (director.runningScene() != previous) {
                 f.switching = true;

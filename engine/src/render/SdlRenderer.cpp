@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/DrawList.h"
 #include "engine/ImageTexture.h"
@@ -9,8 +10,37 @@
 
 namespace bc {
 
+namespace {
+
+// Whether every pixel has alpha 255, and whether every pixel is the same.
+void classify(const Image& image, bool& opaque, bool& solid) {
+    const uint8_t* p = image.pixels.data();
+    const size_t size = image.pixels.size();
+    opaque = solid = true;
+    for (size_t i = 0; i < size && (opaque || solid); i += 4) {
+        opaque = opaque && p[i + 3] == 255;
+        solid = solid && std::memcmp(p, p + i, 4) == 0;
+    }
+}
+
+bool holdsAlpha32(Uint32 format) {
+    return SDL_BYTESPERPIXEL(format) == 4 && SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_FOURCC(format);
+}
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Output output)
-    : renderer_(renderer), surface_(surface), output_(output) {}
+    : renderer_(renderer), surface_(surface), output_(output) {
+    // Frames are drawn into the renderer's own format: copying a picture of that format is a copy of
+    // rows, where any other format converts every pixel on every copy.
+    SDL_RendererInfo info{};
+    if (surface_ && holdsAlpha32(surface_->format->format)) {
+        targetFormat_ = surface_->format->format;
+    } else if (!surface_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
+               holdsAlpha32(info.texture_formats[0])) {
+        targetFormat_ = info.texture_formats[0];
+    }
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
@@ -25,23 +55,35 @@ Size SdlRenderer::outputSize() const {
     return {float(w), float(h)};
 }
 
-SDL_Texture* SdlRenderer::upload(const std::shared_ptr<const Texture>& texture) {
+const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Texture>& texture) {
     // Only pictures held in memory can be uploaded; any other kind of texture draws nothing.
     const auto* picture = dynamic_cast<const ImageTexture*>(texture.get());
     if (!picture) return nullptr;
     auto it = textures_.find(picture->id());
-    if (it != textures_.end()) return it->second.texture;
+    if (it != textures_.end()) return &it->second;
     const Image& image = picture->image();
-    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              image.width, image.height);
-    if (!uploaded) {
+    Uploaded entry;
+    entry.owner = texture;
+    classify(image, entry.opaque, entry.solid);
+    if (entry.solid) entry.colour = image.at(0, 0);
+    // Opaque pictures take the target's format. Pictures with see-through pixels stay RGBA: blending
+    // them from the target's format rounds differently, and the screens must keep their pixels.
+    const Uint32 format = entry.opaque ? targetFormat_ : Uint32(SDL_PIXELFORMAT_RGBA32);
+    entry.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!entry.texture) {
         log("texture upload failed (%dx%d): %s", image.width, image.height, SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(uploaded, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    textures_[picture->id()] = {texture, uploaded};
-    return uploaded;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
+    } else {
+        std::vector<uint8_t> converted(image.pixels.size());
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                          format, converted.data(), image.width * 4);
+        SDL_UpdateTexture(entry.texture, nullptr, converted.data(), image.width * 4);
+    }
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return &(textures_[picture->id()] = entry);
 }
 
 void SdlRenderer::releaseUnusedTextures() {
@@ -59,7 +101,7 @@ void SdlRenderer::releaseUnusedTextures() {
 bool SdlRenderer::prepareFrameTexture(int width, int height) {
     if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    frame_ = SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
     frameWidth_ = width;
     frameHeight_ = height;
     if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
@@ -87,11 +129,12 @@ void SdlRenderer::render(const DrawList& list) {
     for (const DrawCommand& command : list.commands()) {
         const size_t count = command.vertices.size() - command.vertices.size() % 3;
         if (count == 0) continue;
-        SDL_Texture* texture = nullptr;
+        const Uploaded* picture = nullptr;
         if (command.texture) {
-            texture = upload(command.texture);
-            if (!texture) continue;
+            picture = upload(command.texture);
+            if (!picture) continue;
         }
+        SDL_Texture* texture = picture ? picture->texture : nullptr;
         const SDL_BlendMode blend =
             command.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (texture) SDL_SetTextureBlendMode(texture, blend);
@@ -109,7 +152,7 @@ void SdlRenderer::render(const DrawList& list) {
         size_t i = 0;
         while (i < count) {
             if (i + 6 <= count &&
-                drawAlignedQuad(&command.vertices[i], texture, sx, sy, design.height, flush)) {
+                drawAlignedQuad(&command.vertices[i], picture, blend, sx, sy, design.height, flush)) {
                 i += 6;
                 continue;
             }
@@ -132,8 +175,8 @@ void SdlRenderer::render(const DrawList& list) {
     releaseUnusedTextures();
 }
 
-bool SdlRenderer::drawAlignedQuad(const Vertex* v, SDL_Texture* texture, float sx, float sy,
-                                  float designHeight, const std::function<void()>& flushTriangles) {
+bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_BlendMode blend, float sx,
+                                  float sy, float designHeight, const std::function<void()>& flushTriangles) {
     // The quad layout DrawList::addQuad records: corners 0 1 2 and 0 2 3.
     auto same = [](const Vertex& a, const Vertex& b) {
         return a.position == b.position && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g &&
@@ -158,11 +201,26 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, SDL_Texture* texture, float s
     const float x0 = c0.position.x * sx, x1 = c1.position.x * sx;
     const float y0 = (designHeight - c0.position.y) * sy, y3 = (designHeight - c3.position.y) * sy;
     const SDL_FRect dst{std::min(x0, x1), std::min(y0, y3), std::abs(x1 - x0), std::abs(y3 - y0)};
-    if (!texture) {
-        SDL_SetRenderDrawColor(renderer_, c0.r, c0.g, c0.b, c0.a);
+    const bool modulated = c0.r != 255 || c0.g != 255 || c0.b != 255 || c0.a != 255;
+    if (!picture || (picture->solid && (modulated || picture->colour.a == 255))) {
+        // A single-colour picture (a dim or black layer) is a filled rectangle of its colour times the
+        // vertex colour, rounded as the modulated copy rounds. Unmodulated see-through ones are copied:
+        // that copy rounds its blend differently from a fill.
+        Rgba colour{c0.r, c0.g, c0.b, c0.a};
+        if (picture) {
+            const Rgba& p = picture->colour;
+            colour = {uint8_t(p.r * c0.r / 255), uint8_t(p.g * c0.g / 255), uint8_t(p.b * c0.b / 255),
+                      uint8_t(p.a * c0.a / 255)};
+        }
+        // Fully opaque over anything is a plain fill; the blend would give the same pixels more slowly.
+        SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE
+                                                                                              : blend);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
         return true;
     }
+    SDL_Texture* texture = picture->texture;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const int left = int(std::lround(std::min(c0.u, c1.u) * float(tw)));
@@ -174,12 +232,16 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, SDL_Texture* texture, float s
     int flip = SDL_FLIP_NONE;
     if ((x1 - x0) * (c1.u - c0.u) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((y3 - y0) * (c3.v - c0.v) < 0) flip |= SDL_FLIP_VERTICAL;
+    // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
+    const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
+    if (plainCopy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, c0.r, c0.g, c0.b);
     SDL_SetTextureAlphaMod(texture, c0.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     // Geometry batches carry their colour per vertex; leave the texture unmodulated for them.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    if (plainCopy) SDL_SetTextureBlendMode(texture, blend);
     return true;
 }
 

@@ -40,12 +40,15 @@ class SdlRenderer final : public Renderer {
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel has alpha 255
+        bool solid = false;   // every pixel is `colour`
+        Rgba colour;
     };
 
-    /// Draws six vertices as one rectangle copy when they form an axis-aligned, evenly coloured quad.
-    bool drawAlignedQuad(const Vertex* v, SDL_Texture* texture, float sx, float sy, float designHeight,
-                         const std::function<void()>& flushTriangles);
-    SDL_Texture* upload(const std::shared_ptr<const Texture>& texture);
+    /// Draws six vertices as one rectangle when they form an axis-aligned, evenly coloured quad.
+    bool drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_BlendMode blend, float sx, float sy,
+                         float designHeight, const std::function<void()>& flushTriangles);
+    const Uploaded* upload(const std::shared_ptr<const Texture>& texture);
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);
     Image readCurrentTarget() const;
@@ -53,6 +56,7 @@ class SdlRenderer final : public Renderer {
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     Output output_;
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_RGBA32;  // what frames are drawn into
     SDL_Texture* frame_ = nullptr;  // window output: what readFrame reads back
     int frameWidth_ = 0, frameHeight_ = 0;
     bool drewFrame_ = false;
