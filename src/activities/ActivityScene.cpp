@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "activities/Snapshot.h"
+
 #include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
@@ -135,7 +137,7 @@ void ActivityScene::LoadButton() {
         addChild(sprite, place.z);
         return sprite.get();
     };
-    if (settings_.hasCamera) {
+    if (settings_.snapshot) {
         cameraButton = button(kCameraPicture, "camera", settings_.camera);
         cameraButton->setScale(0);
     }
@@ -149,6 +151,16 @@ void ActivityScene::LoadButton() {
     dressExp = addParticles(settings_.spark);
 
     createSnapshotPanel();
+}
+
+void ActivityScene::createSnapshotPanel() {
+    if (!settings_.snapshot) return;
+    snapshot_ = std::make_unique<Snapshot>(*this, *settings_.snapshot,
+                                           SnapshotNodes{root, homeButton, nextButton, cameraButton, DressUpEnd});
+}
+
+void ActivityScene::onScreenShot(bool succeeded, const std::string& /*outputFile*/) {
+    if (snapshot_) snapshot_->onScreenShot(succeeded);
 }
 
 bc::ParticleSystem* ActivityScene::addParticles(const ParticlePlace& place) {
@@ -266,6 +278,11 @@ bool ActivityScene::onTouchBegan(const bc::Touch& touch) {
 
     restartTrailAt(point);
     return stageTouchBegan(touch, point);
+}
+
+ActivityScene::SnapshotResult ActivityScene::snapshotTouch(const bc::Touch& touch, bc::Vec2 /*point*/) {
+    if (snapshot_ && snapshot_->touchBegan(touch.location)) return SnapshotResult::EndUnclaimed;
+    return SnapshotResult::Continue;
 }
 
 void ActivityScene::onTouchMoved(const bc::Touch& touch) {

@@ -9,22 +9,24 @@
 //
 // An activity's stages plug in through the protected hooks, which run in this order:
 //   initStages          initialisation, after the root, timelines and backdrop, before the buttons
-//   createSnapshotPanel the last step of LoadButton (the activities that carry the photo snapshot)
+//   createSnapshotPanel the last step of LoadButton (by default the photo of the activity's row)
 //   enterStages         entry, after the big banner is laid and before the exit popup
 //   introStages         the entry transition has finished
 //   startStages         the big banner was found closed, after the start sound
-//   snapshotTouch       a touch-begin past the frame's buttons, before the trail restarts
+//   snapshotTouch       a touch-begin past the frame's buttons, before the trail restarts (by default
+//                       the photo's camera, save and close)
 //   stageTouchBegan/Moved/Ended  the stage part of each touch; began says whether it is claimed
 // Two flags refuse new touches: `touchBlocked`, the frame's own, while a promotion layer is open (the
 // wait loops clear it), and `stageBusy`, the stages', while one of their animations runs. Keeping
 // them apart means a stage step that ends its animation can never open the scene while a layer is
 // still up. Stages call `praise` or `cheer` after a success and `finishActivity` from their last step.
-// The shared stage pieces are in ObjectGroup.h (objects with home points and flags), StageDrag.h
-// (follow the finger, drop test, snap-back) and RubCounter.h.
+// The photo is in Snapshot.h. The shared stage pieces are in ObjectGroup.h (objects with home points and
+// flags), StageDrag.h (follow the finger, drop test, snap-back) and RubCounter.h.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "activities/ActivitySettings.h"
 #include "common/loadAd.h"
@@ -41,6 +43,7 @@ class Timeline;
 }  // namespace bc
 
 class exitMenu;
+class Snapshot;
 
 /// Store key: int, where the room's pointing hand starts; the room's home button writes 1.
 inline constexpr const char kHandPointerPositionKey[] = "HandPointerPosition";
@@ -98,6 +101,12 @@ class ActivityScene : public bc::Layer, public loadAd {
     /// True while a promotion layer is open or a stage animation runs: new touches are not claimed.
     bool isTouchBlocked() const { return touchBlocked || stageBusy; }
 
+    /// The screen capture's report of a photo (`outputFile` is not used: the photo is read back from
+    /// the writable directory). Reached only while the layer is on show.
+    void onScreenShot(bool succeeded, const std::string& outputFile);
+    /// The photo panel, or null when the activity has none.
+    Snapshot* snapshot() const { return snapshot_.get(); }
+
   protected:
     explicit ActivityScene(const ActivitySettings& settings);
 
@@ -107,8 +116,8 @@ class ActivityScene : public bc::Layer, public loadAd {
     // --- hooks of the stages ---
     /// Looks up and prepares the stage objects (initialisation, before the buttons are made).
     virtual void initStages() {}
-    /// Builds the photo panel (the end of LoadButton).
-    virtual void createSnapshotPanel() {}
+    /// Builds the photo panel of the activity's row, if it has one (the end of LoadButton).
+    virtual void createSnapshotPanel();
     /// Entry, after the big banner and before the exit popup.
     virtual void enterStages() {}
     /// The entry transition has finished.
@@ -116,9 +125,7 @@ class ActivityScene : public bc::Layer, public loadAd {
     /// The big banner was found closed, after the start sound.
     virtual void startStages() {}
     /// Tests the camera, save and close buttons at `point` (layer space), after the frame's buttons.
-    virtual SnapshotResult snapshotTouch(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) {
-        return SnapshotResult::Continue;
-    }
+    virtual SnapshotResult snapshotTouch(const bc::Touch& touch, bc::Vec2 point);
     /// The stage tests of a touch-begin that passed the frame; returns whether the touch is claimed.
     virtual bool stageTouchBegan(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) { return true; }
     /// The stage part of a move of a claimed touch (`point` in layer space).
@@ -161,6 +168,7 @@ class ActivityScene : public bc::Layer, public loadAd {
     const ActivitySettings& settings_;
     std::shared_ptr<bc::ContactListener> contactListener_;
     std::shared_ptr<bc::TouchListener> touchListener_;
+    std::unique_ptr<Snapshot> snapshot_;
 };
 
 /// A scene with a physics world holding a new `Activity` layer made with Activity::create.

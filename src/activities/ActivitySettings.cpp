@@ -13,6 +13,29 @@ constexpr ParticlePlace kDressUpEnd{"particles/DressUpEnd.plist", "DressUpEnd", 
 constexpr ParticlePlace kTinyExp{"particles/tinyExp.plist", "tinyExp", {480, 320}, 6};
 constexpr ParticlePlace kDressExp{"particles/dressExp.plist", "dressExp", {510, 50}, 6};
 
+// The room builds the photo like the garden but never scales its camera up.
+constexpr SnapshotSettings kRoomSnapshot{
+    .hiddenStageNodes = {},
+    .restoredStageNodes = {},
+    .cameraEndsTouch = true,
+    .tapStopsBurst = true,
+    .tapResetsLayerScale = true,
+    .savePulses = true,
+    .panelButtonsOnTop = false,
+};
+
+// The garden's decoration panel and its grid stay out of the photo; the grid stays shut afterwards
+// (a category button opens it again).
+constexpr SnapshotSettings kGardenSnapshot{
+    .hiddenStageNodes = {"DecoBg/grid", "DecoBg"},
+    .restoredStageNodes = {"DecoBg", nullptr},
+    .cameraEndsTouch = false,
+    .tapStopsBurst = false,
+    .tapResetsLayerScale = false,
+    .savePulses = false,
+    .panelButtonsOnTop = true,
+};
+
 const ActivitySettings kRoom{
     .sceneNumber = kRoomScene,
     .mainSceneFile = "tovelLevel1.csb",
@@ -21,7 +44,7 @@ const ActivitySettings kRoom{
     .backdrop = {},
     .promotionChild = "moreGames",
     .promotionZ = 5,
-    .hasCamera = true,
+    .snapshot = &kRoomSnapshot,
     .camera = {{430, 460}, 3},
     .home = {{720, 500}, 1},
     .sound = {800, 500},
@@ -51,7 +74,7 @@ const ActivitySettings kKitchen{
     .backdrop = {"BackBg", "CleaningBackBg.csb", "BackAni", false},
     .promotionChild = "apppromotionbtn",
     .promotionZ = ActivitySettings::kKeepZ,
-    .hasCamera = false,
+    .snapshot = nullptr,
     .camera = {},
     .home = {{40, 500}, 1},
     .sound = {120, 500},
@@ -89,7 +112,7 @@ const ActivitySettings kGarden = [] {
     s.sceneNumber = kGardenScene;
     s.mainSceneFile = "GardenCleaning.csb";
     s.backdrop = {"BackBg", "GardenCleaningBackBg.csb", "BirdAni", true};
-    s.hasCamera = true;
+    s.snapshot = &kGardenSnapshot;
     s.camera = {{40, 320}, 1};
     s.home = {{40, 490}, 1};
     s.sound = {40, 400};

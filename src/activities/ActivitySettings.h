@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "activities/Snapshot.h"
 #include "engine/Types.h"
 
 namespace bc {
@@ -48,8 +49,9 @@ struct ActivitySettings {
     int promotionZ;              ///< its local z-order, or kKeepZ to leave the file's
 
     // Buttons and particle systems (made by LoadButton).
-    bool hasCamera;      ///< the activity carries the photo snapshot's camera button
-    ButtonPlace camera;  ///< always made at scale 0; the photo snapshot scales it up where it is offered
+    /// The photo: its camera button and panel (null: the activity has none).
+    const SnapshotSettings* snapshot;
+    ButtonPlace camera;  ///< always made at scale 0; the activity scales it up where it offers the photo
     ButtonPlace home;
     bc::Vec2 sound;
     ButtonPlace next;

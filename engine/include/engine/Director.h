@@ -58,6 +58,8 @@ class Director {
     Scene* runningScene() const { return running_.get(); }
     /// True while a fade between scenes runs.
     bool isInTransition() const { return outgoing_ != nullptr; }
+    /// True from a replaceScene call until the change starts (the scene on show is about to leave).
+    bool hasPendingScene() const { return hasPending_; }
     /// Keeps `node` alive until the end of the current frame (removal during a dispatch or a step).
     void releaseLater(std::shared_ptr<Node> node);
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -21,6 +23,16 @@ void initDecoders() {
     // IMG_Init only preloads the codecs; it is idempotent and cheap after the first call.
     static const bool once = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
     (void)once;
+}
+
+// Flushes a folder's entries to the disk (best effort).
+void syncFolder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 std::optional<Image> fromSurface(SDL_Surface* loaded) {
@@ -90,15 +102,19 @@ bool savePng(const Image& image, const std::string& path) {
     if (path.empty()) return false;
     const std::vector<uint8_t> png = encodePng(image);
     if (png.empty()) return false;
-    // Write beside the target and rename, so a reader never sees a half-written picture.
+    // Write beside the target, flush it to the disk and rename it over the target: a failed write or a
+    // crash at any point leaves the previous picture whole, and a reader never sees half a picture.
     const std::string partial = path + ".partial";
     std::FILE* file = std::fopen(partial.c_str(), "wb");
     if (!file) return false;
-    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0 &&
+                         ::fsync(::fileno(file)) == 0;
     if (std::fclose(file) != 0 || !written || std::rename(partial.c_str(), path.c_str()) != 0) {
         std::remove(partial.c_str());
         return false;
     }
+    // The rename itself lasts only once the folder's entry is on the disk too.
+    syncFolder(path);
     return true;
 }
 

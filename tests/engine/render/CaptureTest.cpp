@@ -100,6 +100,32 @@ TEST_F(CaptureTest, FailsSoftWithoutARendererOrAWritableFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir / "no/such/folder/a.png.partial"));
 }
 
+TEST_F(CaptureTest, AWriteThatFailsHalfwayLeavesThePreviousPhotoWhole) {
+    ScreenCapture& capture = ScreenCapture::install(
+        director, queue, [this] { return renderer.get(); }, dir.path());
+    auto sprite = Sprite::create(picture("white.png", 100, 100, kWhite));
+    sprite->setPosition(480, 320);
+    scene->addChild(sprite);
+    capture.capture("GalleryImageName.png", record());
+    director.tick();
+    queue.drain();
+    ASSERT_TRUE(succeeded);
+    const auto first = loadImage(dir / "GalleryImageName.png");
+    ASSERT_TRUE(first);
+
+    // The file being written cannot be opened: the write stops before the picture is whole.
+    std::filesystem::create_directory(dir / "GalleryImageName.png.partial");
+    sprite->setColor({0, 0, 255});
+    capture.capture("GalleryImageName.png", record());
+    director.tick();
+    queue.drain();
+    EXPECT_EQ(reports, 2);
+    EXPECT_FALSE(succeeded);
+    const auto kept = loadImage(dir / "GalleryImageName.png");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->pixels, first->pixels);
+}
+
 TEST(ImageFileTest, PngRoundTripKeepsPixelsAndUnreadableFilesGiveNothing) {
     TempDir dir;
     Image image = Image::filled(3, 2, {10, 20, 30, 255});

@@ -103,7 +103,9 @@ class ActivityTest : public ::testing::Test {
     /// Closes the big banner with a tap on the middle of its cross, where a child taps. The cross must
     /// sit clear of the screen's sound button, whose menu takes touches before the banner does.
     void closeBanner() {
-        bc::Node* cross = h.find("cross");
+        bc::Node* banner = nodeOfType("BigBannerPromotion");
+        ASSERT_NE(banner, nullptr);
+        bc::Node* cross = banner->findDescendant("cross");  // the photo panel has a "cross" too
         ASSERT_NE(cross, nullptr);
         const bool soundWas = h.store().getBool("soundState", true);
         h.tap(h.centreOf(cross));
