@@ -168,11 +168,13 @@ void Promotion::onHttpRequestCompletedMoreApps(bc::HttpClient& client, const bc:
     bc::log("p 22");
 
     bc::KeyValueStore& kv = *store();
+    // Only the apps the layer can show are stored: a feed of any length adds at most eleven names
+    // and eleven links to the store, never one key per name it holds.
+    const size_t stored = std::min(moreNames_.size(), static_cast<size_t>(kMoreAppPictureCount));
     // Slots past the names have no link in this feed: empty them so a picture of this feed never
     // opens a link left over from a longer earlier one.
-    for (int i = static_cast<int>(moreNames_.size()); i < kMoreAppPictureCount; ++i)
-        kv.setString(moreLinkKey(i), "");
-    for (size_t i = 0; i < moreNames_.size(); ++i) {
+    for (int i = static_cast<int>(stored); i < kMoreAppPictureCount; ++i) kv.setString(moreLinkKey(i), "");
+    for (size_t i = 0; i < stored; ++i) {
         const int index = static_cast<int>(i);
         bc::log("p 22 %d", index);
         kv.setString(moreNameKey(index), moreNames_[i]);

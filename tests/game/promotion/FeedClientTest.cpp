@@ -191,7 +191,7 @@ TEST_F(FeedClient, NoNetworkChangesNothingAndAsksAgainNextTime) {
     EXPECT_EQ(promotionLines, expected);
 }
 
-TEST_F(FeedClient, FourteenNamesAreStoredButElevenPicturesDownloaded) {
+TEST_F(FeedClient, OnlyTheElevenAppsTheLayerShowsAreStoredAndDownloaded) {
     std::vector<App> list = apps(14);
     for (int i = 11; i < 14; ++i) list[i].image = server.url("/pictures/extra" + std::to_string(i) + ".jpg");
     server.route("/mobileGameAd2.xml", {.body = moreAppsFeed(list)});
@@ -200,8 +200,9 @@ TEST_F(FeedClient, FourteenNamesAreStoredButElevenPicturesDownloaded) {
     settle();
 
     EXPECT_EQ(Promotion::instance()->completionCount(), 11);
-    expectMoreAppsStored(14);
+    expectMoreAppsStored(11);
     for (int i = 11; i < 14; ++i) {
+        EXPECT_FALSE(kv().contains("moregamelinkget" + std::to_string(i)));
         EXPECT_EQ(server.hits("/pictures/extra" + std::to_string(i) + ".jpg"), 0);
         EXPECT_FALSE(kv().contains("ImagePathmoregameName" + std::to_string(i) + ".jpg"));
         EXPECT_FALSE(kv().contains("downloadCompletemoregameName" + std::to_string(i)));
