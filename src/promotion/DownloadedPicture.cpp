@@ -1,30 +1,52 @@
 #include "promotion/DownloadedPicture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "common/Platform.h"
 #include "engine/Image.h"
+#include "engine/ImageTexture.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/TextureCache.h"
+#include "engine/Steps.h"
 
-bool showDownloadedPicture(bc::Sprite* slot, const std::string& path) {
-    if (!slot || path.empty()) return false;
+namespace {
+
+// The slot's picture from the file, or false with a log line saying why it stays a placeholder.
+bool decodeOnto(bc::Sprite& slot, const std::string& path) {
     // A download that never arrived, or arrived as something other than a picture, is a matter of the
-    // network, not a missing asset: say so plainly instead of letting the texture cache report a miss.
+    // network, not a missing asset: say so plainly instead of reporting a miss.
     if (!gameFiles().isFileExist(path)) {
         bc::log("promotion picture not downloaded: %s", path.c_str());
         return false;
     }
-    bc::TextureCache& cache = bc::TextureCache::current();
-    if (!cache.cached(path) && !bc::loadImage(path)) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto header = bc::readPictureHeader(bytes.data(), bytes.size());
+    if (header && (header->width > kMaxDownloadedPictureSide || header->height > kMaxDownloadedPictureSide)) {
+        bc::log("promotion picture too large (%u x %u, at most %u a side): %s", header->width, header->height,
+                kMaxDownloadedPictureSide, path.c_str());
+        return false;
+    }
+    auto image = bc::decodeImageWithin(bytes.data(), bytes.size(), kMaxDownloadedPictureSide);
+    auto texture = image ? bc::ImageTexture::create(std::move(*image)) : nullptr;
+    if (!texture) {
         bc::log("promotion picture does not decode: %s", path.c_str());
         return false;
     }
-    auto texture = cache.load(path);
-    if (!texture) return false;
     // The placeholder's box is the layout the scene file was drawn for; a downloaded picture of any
     // size fills it rather than spilling over its neighbours.
-    const bc::Size box = slot->contentSize();
-    slot->setTexture(std::move(texture));
-    if (box.width > 0 && box.height > 0) slot->setContentSize(box);
+    const bc::Size box = slot.contentSize();
+    slot.setTexture(std::move(texture));
+    if (box.width > 0 && box.height > 0) slot.setContentSize(box);
     return true;
+}
+
+}  // namespace
+
+void showDownloadedPicture(bc::Sprite* slot, const std::string& path, int order) {
+    if (!slot || path.empty()) return;
+    // Run on the slot, so a layer closed (or a screen left) before then decodes nothing.
+    const double frame = gameDirector().animationInterval();
+    bc::runOn(slot, bc::steps().wait(frame * order).then([slot, path] { decodeOnto(*slot, path); }));
 }

@@ -68,7 +68,7 @@ void GamePlay::initGame() {
         // The flag is set by the first picture that arrives: each slot whose own picture is not there
         // (or does not decode) keeps the scene file's picture.
         for (int i = 0; i < kMoreAppPictureCount; ++i)
-            showDownloadedPicture(appSlots[i], store.getString(morePathKey(i), ""));
+            showDownloadedPicture(appSlots[i], store.getString(morePathKey(i), ""), i);
     }
     bc::log("13");
 }

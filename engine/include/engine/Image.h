@@ -38,6 +38,21 @@ std::optional<Image> loadImage(const std::string& path);
 /// Decodes a PNG or JPEG held in memory. None when the bytes are not a picture.
 std::optional<Image> decodeImage(const void* data, size_t size);
 
+/// What a picture file's header says, read without decoding it.
+struct PictureHeader {
+    enum class Format { Png, Jpeg };
+    Format format;
+    uint32_t width = 0, height = 0;  ///< pixels, as the header states them
+};
+
+/// The format and size of a PNG or JPEG held in memory, from its header alone. None for anything else.
+std::optional<PictureHeader> readPictureHeader(const void* data, size_t size);
+
+/// Decodes a PNG or JPEG held in memory only when its header says it is at most `maxSide` pixels wide
+/// and high, with the decoder its header names. None when it is larger, not a PNG or JPEG, does not
+/// decode, or the memory for its pixels cannot be had.
+std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide);
+
 /// Writes `image` as a PNG file. The file appears whole or not at all; false on failure.
 bool savePng(const Image& image, const std::string& path);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "PngEncoder.h"
 
@@ -96,6 +97,23 @@ std::optional<Image> decodeImage(const void* data, size_t size) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) return std::nullopt;
     return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide) {
+    const auto header = readPictureHeader(data, size);
+    if (!header || header->width == 0 || header->height == 0 || header->width > maxSide ||
+        header->height > maxSide || size > size_t(INT32_MAX))
+        return std::nullopt;
+    initDecoders();
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (!rw) return std::nullopt;
+    // The decoder the header was read for, never one guessed from other bytes.
+    const char* type = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
+    try {
+        return fromSurface(IMG_LoadTyped_RW(rw, 1, type));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 bool savePng(const Image& image, const std::string& path) {

@@ -7,13 +7,16 @@
 #include "PromotionTestSupport.h"
 #include "engine/Audio.h"
 #include "engine/HostBridge.h"
+#include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/LinkOpener.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneReader.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "promotion/BigBannerPromotion.h"
+#include "promotion/DownloadedPicture.h"
 #include "promotion/GamePlay.h"
 #include "promotion/exitMenu.h"
 
@@ -30,16 +33,17 @@ class PromotionLayers : public promotest::PromotionTest {
   protected:
     /// Runs a host screen and lays `layer` over it at z-order 31, as the screens do.
     template <class LayerType>
-    LayerType* open() {
+    LayerType* open(double settleSeconds = 1.0) {
         auto scene = bc::Scene::create();
         auto host = bc::Layer::create();
         host->setName("host");
         scene->addChild(host);
         h.runScene(scene);
+        h.step(1);
         auto layer = LayerType::scene(1, 2);
         LayerType* raw = layer.get();
         host->addChild(layer, 31);
-        h.advance(1.0);  // the opening animation has brought everything in
+        h.advance(settleSeconds);  // by default the opening animation has brought everything in
         return raw;
     }
     /// The node's box lies within the screen (pages and closed panels move or shrink nodes away).
@@ -129,6 +133,24 @@ TEST_F(PromotionLayers, MoreAppsWithPicturesShowsThemAndOpensTheirLinks) {
     h.advance(1.0);
     EXPECT_TRUE(onScreen("exitAd_0"));
     EXPECT_FALSE(onScreen("exitAd_9"));
+}
+
+TEST_F(PromotionLayers, DownloadedPicturesAreBoundedAndDecodedAfterTheFrameThatOpensTheLayer) {
+    downloadBothFeeds();
+    // A valid picture claiming more pixels a side than any slot could show (a bomb claims thousands).
+    ASSERT_TRUE(bc::savePng(bc::Image::filled(kMaxDownloadedPictureSide + 1, 2, {9, 9, 9, 255}),
+                            h.dataDir() + "moregameName2.jpg"));
+    ASSERT_TRUE(bc::savePng(bc::Image::filled(kMaxDownloadedPictureSide, 2, {9, 9, 9, 255}),
+                            h.dataDir() + "moregameName3.jpg"));
+    open<GamePlay>(0);
+    EXPECT_FALSE(showsDownload(sprite("exitAd_0"))) << "decoded in the frame that built the layer";
+    h.advance(1.0);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(showsDownload(sprite("exitAd_" + std::to_string(i))), i != 2) << i;
+    EXPECT_EQ(sprite("exitAd_2")->picture(), slotPlaceholder(2));
+    EXPECT_EQ(sprite("exitAd_3")->contentSize(), (bc::Size{220, 150}));
+    // Decoded once, for its slot: not a second time into the texture cache.
+    EXPECT_EQ(bc::TextureCache::current().cached(h.dataDir() + "moregameName0.jpg"), nullptr);
+    EXPECT_TRUE(h.misses().empty()) << h.misses().front();
 }
 
 TEST_F(PromotionLayers, MoreAppsCloseButtonReportsAndReturnsTheInputAfterHalfASecond) {
