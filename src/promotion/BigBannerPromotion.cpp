@@ -58,6 +58,7 @@ void BigBannerPromotion::onTouchesBegan(const bc::Touch& touch) {
     bc::log("Big 1");
 
     if (hitsShownBox(bannerCross, touch.location)) {
+        closed = true;
         gameStore().setBool(kBigBannerCrossKey, true);
         bc::runOn(this, bc::steps().wait(0.5).then([] { gameStore().setBool(kTouchStateKey, true); }));
         bannerTimeline->play("Empty", false);

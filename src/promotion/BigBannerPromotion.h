@@ -34,6 +34,8 @@ class BigBannerPromotion : public bc::Layer, public Music {
     void createAllListener();
     /// Requests the feed if needed, builds the banner and shows the downloaded picture when ready.
     void initGame();
+    /// True from building until its close button is pressed: the banner covers the screen.
+    bool isShown() const { return !closed; }
 
   private:
     void onTouchesBegan(const bc::Touch& touch);
@@ -43,4 +45,5 @@ class BigBannerPromotion : public bc::Layer, public Music {
     bc::Node* bannerCross = nullptr;
     bc::Sprite* bannerPicture = nullptr;
     bool bannerReady = false;
+    bool closed = false;
 };

@@ -79,6 +79,7 @@ void GamePlay::onTouchesBegan(const bc::Touch& touch) {
 
     if (hitsShownBox(crossButton, touch.location)) {
         bc::log("cT 1");
+        closed = true;
         gameStore().setBool(kMoreAppClickKey, true);
         bc::log("cT 2");
         Root::getInstance()->loadAds(kPromotionAdKind);

@@ -33,6 +33,8 @@ class GamePlay : public bc::Layer {
     void createAllListener();
     /// Requests the feed if needed, builds the panel and shows the downloaded pictures when ready.
     void initGame();
+    /// True from building until its close button is pressed: the panel covers the screen.
+    bool isShown() const { return !closed; }
 
   private:
     void onTouchesBegan(const bc::Touch& touch);
@@ -44,4 +46,5 @@ class GamePlay : public bc::Layer {
     bc::Node* backButton = nullptr;
     std::array<bc::Sprite*, 11> appSlots{};
     bool picturesReady = false;
+    bool closed = false;
 };

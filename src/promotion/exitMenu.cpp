@@ -8,7 +8,9 @@
 #include "engine/SceneReader.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
+#include "promotion/BigBannerPromotion.h"
 #include "promotion/CentredSceneFile.h"
+#include "promotion/GamePlay.h"
 
 namespace {
 constexpr double kTouchBackAfterCloseSeconds = 1.5;
@@ -101,17 +103,47 @@ void exitMenu::loadDefault() {
 
 void exitMenu::onKeyReleased(bc::KeyCode key) {
     if (key != bc::KeyCode::Back) return;
-    if (!popupShown) {
-        popupShown = true;
-        if (hostLayer) hostLayer->setScaleY(1.0f);
-        gameStore().setBool(kTouchStateKey, false);
-        if (exitTimeline) exitTimeline->play("exitIn", false);
-        if (dimmer) dimmer->setVisible(true);
-        gameStore().setBool(kExitVisibleKey, true);
-        if (hostMenu) hostMenu->setEnabled(false);
-    } else {
+    if (popupShown) {
         close(true);
+    } else if (waitingForPromotionLayer) {
+        waitingForPromotionLayer = false;  // a second press takes the first one back
+    } else if (promotionLayerShowing()) {
+        // The promotion layers draw above the popup: opened now, its buttons would answer under a
+        // banner the child is looking at. The question waits until the layer has closed.
+        waitingForPromotionLayer = true;
+        openOnceNoPromotionLayerShows();
+    } else {
+        open();
     }
+}
+
+bool exitMenu::promotionLayerShowing() const {
+    if (!hostLayer) return false;
+    for (const auto& child : hostLayer->children()) {
+        if (auto* banner = dynamic_cast<const BigBannerPromotion*>(child.get()); banner && banner->isShown())
+            return true;
+        if (auto* panel = dynamic_cast<const GamePlay*>(child.get()); panel && panel->isShown()) return true;
+    }
+    return false;
+}
+
+void exitMenu::openOnceNoPromotionLayerShows() {
+    bc::runOn(this, bc::steps().wait(gameDirector().animationInterval()).then([this] {
+        if (!waitingForPromotionLayer || popupShown) return;
+        if (promotionLayerShowing()) return openOnceNoPromotionLayerShows();
+        waitingForPromotionLayer = false;
+        open();
+    }));
+}
+
+void exitMenu::open() {
+    popupShown = true;
+    if (hostLayer) hostLayer->setScaleY(1.0f);
+    gameStore().setBool(kTouchStateKey, false);
+    if (exitTimeline) exitTimeline->play("exitIn", false);
+    if (dimmer) dimmer->setVisible(true);
+    gameStore().setBool(kExitVisibleKey, true);
+    if (hostMenu) hostMenu->setEnabled(false);
 }
 
 void exitMenu::close(bool clearVisibleNow) {

@@ -52,13 +52,17 @@ class exitMenu : public bc::Layer {
     bool isShown() const { return popupShown; }
 
   private:
+    void open();
     void close(bool clearVisibleNow);
+    bool promotionLayerShowing() const;
+    void openOnceNoPromotionLayerShows();
 
     bc::Layer* hostLayer = nullptr;
     bc::Menu* hostMenu = nullptr;
     bool onMainScreen = false;
     bool touchGuard = false;
     bool popupShown = false;
+    bool waitingForPromotionLayer = false;  // a back key came while a promotion layer covered the screen
     bc::Node* dimmer = nullptr;
     bc::Node* exitRoot = nullptr;
     std::shared_ptr<bc::Timeline> exitTimeline;
