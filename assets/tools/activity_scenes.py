@@ -59,9 +59,13 @@ def outdoor_backdrop(place_picture, sun_at, clouds, birds, butterflies):
     return scene(screen_root(kids), tl)
 
 
-def main_file(backdrop_child, backdrop_file, extra=()):
-    """A main scene file of kitchen, washing or garden: the embedded backdrop and the promotion button."""
-    kids = [embed(backdrop_child, backdrop_file, 480, 320, (960, 640)),
-            sprite("apppromotionbtn", PROMO, 900, 580, z=2)]
+def main_file(backdrop_child, backdrop_file, extra=(), backdrop_extra=(), timeline=None):
+    """A main scene file of kitchen, washing or garden: the embedded backdrop and the promotion button,
+    then `extra` children; `backdrop_extra` are added to the backdrop node after its file's own children,
+    and `timeline` (a Timeline run on the root) animates the file."""
+    backdrop = embed(backdrop_child, backdrop_file, 480, 320, (960, 640))
+    if backdrop_extra:
+        backdrop["children"] = list(backdrop_extra)
+    kids = [backdrop, sprite("apppromotionbtn", PROMO, 900, 580, z=2)]
     kids += list(extra)
-    return scene(screen_root(kids))
+    return scene(screen_root(kids), timeline)
