@@ -47,8 +47,11 @@ struct HttpSettings {
     double totalTimeoutSeconds = 30.0;
     /// A body larger than this many bytes fails the request.
     std::size_t maxBodyBytes = 1 << 20;
-    /// Worker threads running requests.
+    /// Worker threads running requests; more start while all are busy (a stalled server holds one
+    /// each), up to maxWorkers, so a slow server never delays an unrelated request.
     int workers = 2;
+    /// The most worker threads the client runs at once.
+    int maxWorkers = 16;
 };
 
 /// Sends GET requests.

@@ -21,7 +21,7 @@ class CurlHttpClient : public HttpClient {
           connectTimeout_(settings.connectTimeoutSeconds),
           totalTimeout_(settings.totalTimeoutSeconds),
           alive_(std::make_shared<std::atomic<bool>>(true)),
-          pool_(settings.workers) {}
+          pool_(settings.workers, settings.maxWorkers) {}
 
     ~CurlHttpClient() override {
         // Both run on the main thread, like the drain, so no queued callback can be mid-flight here.

@@ -104,7 +104,9 @@ TransferResult runTransfer(const std::string& url, const TransferLimits& limits,
     return result;
 }
 
-WorkerPool::WorkerPool(int threads) {
+WorkerPool::WorkerPool(int threads, int maxThreads)
+    : maxThreads_(static_cast<size_t>(std::max({1, threads, maxThreads}))) {
+    std::lock_guard lock(mutex_);
     for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { run(); });
 }
 
@@ -117,6 +119,8 @@ void WorkerPool::post(std::function<void()> job) {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         jobs_.push_back(std::move(job));
+        // Every thread is on a job (perhaps one a server holds for its whole time-out): one more.
+        if (idle_ < jobs_.size() && threads_.size() < maxThreads_) threads_.emplace_back([this] { run(); });
     }
     wake_.notify_one();
 }
@@ -128,7 +132,13 @@ void WorkerPool::stop() {
         jobs_.clear();
     }
     wake_.notify_all();
-    for (auto& t : threads_)
+    // No thread is started once stopping_ is set, so the list is final here.
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(mutex_);
+        threads.swap(threads_);
+    }
+    for (auto& t : threads)
         if (t.joinable()) t.join();
 }
 
@@ -137,7 +147,9 @@ void WorkerPool::run() {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
+            ++idle_;
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();

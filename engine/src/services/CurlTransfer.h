@@ -34,10 +34,12 @@ using BodySink = std::function<bool(const char* data, std::size_t size)>;
 TransferResult runTransfer(const std::string& url, const TransferLimits& limits, const BodySink& sink,
                            const std::atomic<bool>& cancel);
 
-/// A fixed set of threads running queued jobs in order; the destructor cancels and joins them.
+/// Threads running queued jobs in order; the destructor cancels and joins them. The pool starts with
+/// `threads` and, while every thread is busy, starts another for a new job, up to `maxThreads`: a job
+/// stuck on a stalled server then holds only its own thread, never the jobs queued after it.
 class WorkerPool {
   public:
-    explicit WorkerPool(int threads);
+    explicit WorkerPool(int threads, int maxThreads = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -57,6 +59,8 @@ class WorkerPool {
     std::deque<std::function<void()>> jobs_;
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;
+    size_t maxThreads_;
+    size_t idle_ = 0;  // threads waiting for a job (guarded by mutex_)
 };
 
 }  // namespace bc

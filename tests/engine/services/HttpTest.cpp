@@ -185,6 +185,27 @@ TEST(Http, SeveralRequestsAtOnceEachGetTheirOwnAnswer) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(answers["t" + std::to_string(i)], "body" + std::to_string(i));
 }
 
+TEST(Http, AStalledServerDelaysNoOtherRequest) {
+    LocalHttpServer server;
+    server.route("/stall", {.body = "late", .stallAfterHeadersSeconds = 60});
+    server.route("/mobileGameAd.xml", {.body = "<name>A</name>"});
+    MainThreadQueue queue;
+    auto client = createCurlHttpClient(queue);  // the game's settings: two workers to start with
+    int stalledAnswers = 0;
+    for (int i = 0; i < 3; ++i)
+        client->send({server.url("/stall"), "", [&](HttpClient&, const HttpResponse&) { ++stalledAnswers; }});
+    queue.drain();
+    for (int i = 0; i < 1000 && server.hits("/stall") < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(server.hits("/stall"), 3) << "the stalled requests queue behind each other";
+    std::optional<HttpResponse> other;
+    client->send({server.url("/mobileGameAd.xml"), "", [&](HttpClient&, const HttpResponse& r) { other = r; }});
+    // Well inside the stall (and the 30 s time-out): the unrelated request is answered meanwhile.
+    ASSERT_TRUE(test::drainUntil(queue, [&] { return other.has_value(); }, 10));
+    EXPECT_TRUE(other->succeeded) << other->error;
+    EXPECT_EQ(stalledAnswers, 0);
+}
+
 TEST(Http, HttpsRefusesACertificateTheSystemDoesNotTrust) {
     test::TempDir dir;
     if (!test::runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
