@@ -257,10 +257,13 @@ def pants():
 
 
 def dress():
-    body = (f'<path d="M22 4 H38 L42 24 L58 76 Q30 84 2 76 L18 24 Z" fill="{CORAL}" stroke="{INK}" stroke-width="3" '
-            f'stroke-linejoin="round"/><path d="M18 26 H42" stroke="{INK}" stroke-width="3"/>'
-            f'<circle cx="20" cy="56" r="5" fill="#fff" opacity="0.8"/><circle cx="38" cy="64" r="5" fill="#fff" opacity="0.8"/>'
-            f'<circle cx="32" cy="44" r="5" fill="#fff" opacity="0.8"/>')
+    body = (f'<path d="M20 4 L26 16 H34 L40 4 L44 6 L42 30 Q52 56 58 76 Q30 84 2 76 Q8 56 18 30 L16 6 Z" fill="{CORAL}" '
+            f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M18 30 Q30 36 42 30" fill="none" stroke="{INK}" stroke-width="3"/>'
+            f'<rect x="17" y="27" width="26" height="7" rx="3" fill="{SUN}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M6 70 Q30 78 54 70" fill="none" stroke="#fff" stroke-width="4" stroke-dasharray="6 5"/>'
+            f'<circle cx="20" cy="54" r="4.5" fill="#fff" opacity="0.85"/><circle cx="38" cy="60" r="4.5" fill="#fff" '
+            f'opacity="0.85"/><circle cx="30" cy="46" r="4.5" fill="#fff" opacity="0.85"/>')
     return svg(60, 82, body)
 
 
@@ -331,9 +334,15 @@ def air_conditioner():
             f'<rect x="30" y="70" width="260" height="18" rx="9" fill="#dde6ee" stroke="{INK}" stroke-width="3"/>'
             f'<path d="M40 79 H280" stroke="#a9b8c6" stroke-width="3"/>'
             f'<circle cx="276" cy="30" r="7" fill="{GREEN}" stroke="{INK}" stroke-width="2"/>'
-            f'<circle cx="130" cy="38" r="5" fill="{INK}"/><circle cx="190" cy="38" r="5" fill="{INK}"/>'
-            f'<path d="M146 50 Q160 60 174 50" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/>')
+            f'<rect x="24" y="14" width="8" height="22" rx="3" fill="{RED}" stroke="{INK}" stroke-width="2"/>')
     return svg(320, 110, body)
+
+
+def hose():
+    """The pump's hose, from the side of the barrel up to the air conditioner."""
+    d = "M118 112 Q128 40 70 40 Q24 40 16 6"
+    return svg(130, 130, f'<path d="{d}" stroke="{INK}" stroke-width="11" fill="none" stroke-linecap="round"/>'
+                         f'<path d="{d}" stroke="#5a5a66" stroke-width="6" fill="none" stroke-linecap="round"/>')
 
 
 def cold_wind():
@@ -350,10 +359,8 @@ def snowflake():
 
 
 def pump_body():
-    """A hand pump's barrel on its foot, with the hose going up to the air conditioner."""
-    body = (f'<path d="M52 20 Q100 10 110 -30" stroke="{INK}" stroke-width="9" fill="none"/>'
-            f'<path d="M52 20 Q100 10 110 -30" stroke="#444" stroke-width="5" fill="none"/>'
-            f'<rect x="22" y="6" width="36" height="100" rx="10" fill="{RED}" stroke="{INK}" stroke-width="4"/>'
+    """A hand pump's barrel on its foot."""
+    body = (f'<rect x="22" y="6" width="36" height="100" rx="10" fill="{RED}" stroke="{INK}" stroke-width="4"/>'
             f'<rect x="22" y="30" width="36" height="10" fill="#fff" opacity="0.6"/>'
             f'<rect x="4" y="102" width="72" height="16" rx="7" fill="#555" stroke="{INK}" stroke-width="4"/>')
     return svg(80, 122, body)
@@ -507,7 +514,7 @@ def pictures():
         P + "dress.png": dress(), P + "dust.png": dust_patch(), P + "spider.png": spider_web(),
         P + "brush.png": scrub_brush(), P + "duster.png": feather_duster(),
         P + "barFrame.png": progress_frame(), P + "barFill.png": progress_fill(),
-        P + "card.png": card(), P + "ac.png": air_conditioner(), P + "wind.png": cold_wind(),
+        P + "card.png": card(), P + "ac.png": air_conditioner(), P + "hose.png": hose(), P + "wind.png": cold_wind(),
         P + "snow.png": snowflake(), P + "pump.png": pump_body(), P + "pumpHandle.png": pump_handle(),
         P + "gauge.png": gauge_dial(), P + "gaugeNeedle.png": gauge_needle(),
         P + "paperSheet.png": paper_sheet(), P + "flowerLines.png": flower_layer("lines"), P + "flowerRed.png": flower_layer("red"),
@@ -587,7 +594,8 @@ def room_nodes():
             kids.append(sprite(f'{g["prefix"]}{k + 1}', P + picture + ".png", x, y, z=3))
 
     # Air conditioner: the card and what only moves with it, then the pump the child taps.
-    ac = [sprite("card", P + "card.png", *CARD), sprite("ac", P + "ac.png", *AC),
+    ac = [sprite("card", P + "card.png", *CARD), sprite("hose", P + "hose.png", 470, 262),
+          sprite("ac", P + "ac.png", *AC, children=[sprite("acFace", P + "pillowSad.png", 160, 50)]),
           sprite("acWind", P + "wind.png", *AC_WIND, opacity=0),
           sprite("gauge", P + "gauge.png", *GAUGE), sprite("gaugeNeedle", P + "gaugeNeedle.png", GAUGE[0], GAUGE[1],
                                                            anchor=[0.5, 0.125], rotation=-70),
@@ -684,6 +692,8 @@ def ac_timeline(tl):
     tl.keys("acScreen/pumpHandle", "position", strokes + [(e, [hx, hy])], "sineInOut")
     tl.keys("pump", "scale", [(s, [1, 1]), (e, [1, 1])])
     tl.keys("acScreen/gaugeNeedle", "rotation", [(s, -70), (s + 150, 70), (e, 70)], "sineInOut")
+    tl.key("acScreen/ac/acFace", "picture", s, P + "pillowSad.png")
+    tl.key("acScreen/ac/acFace", "picture", s + 90, P + "pillowHappy.png")
     tl.keys("acScreen/acWind", "opacity", [(s, 0), (s + 60, 0), (s + 90, 255), (e, 255)])
     tl.keys("acScreen/acWind", "position", [(s + 60, list(AC_WIND)), (s + 90, [AC_WIND[0], AC_WIND[1] - 12]),
                                             (s + 120, list(AC_WIND)), (s + 150, [AC_WIND[0], AC_WIND[1] - 12]),

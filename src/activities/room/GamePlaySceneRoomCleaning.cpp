@@ -95,7 +95,7 @@ void GamePlaySceneRoomCleaning::enterStages() {
     hand->setVisible(false);
     handHint = hand.get();
     addChild(hand, kHandZ);
-    shakeNodeEase(handHint, 0, -5, 0.5f);
+    shakeNodeEase(handHint, 0, -5, kHandBob);
 }
 
 // --- intro ---
@@ -177,7 +177,10 @@ void GamePlaySceneRoomCleaning::stageTouchEnded(const bc::Touch& /*touch*/, bc::
 
 void GamePlaySceneRoomCleaning::showHandAt(bc::Vec2 point) {
     if (!handHint) return;
+    // The bob moves from where each swing starts, so it starts again from the new point.
+    handHint->stopAllActions();
     handHint->setPosition(point);
+    shakeNodeEase(handHint, 0, -5, kHandBob);
     handHint->setVisible(true);
 }
 

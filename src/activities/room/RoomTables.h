@@ -12,6 +12,8 @@ inline constexpr const char kTaskBarFile[] = "tovelLevelBtns.csb";
 inline constexpr const char kGirlFile[] = "tovellevelGirl.csb";
 inline constexpr const char kHandPicture[] = "hand-XS.png";
 inline constexpr int kHandZ = 7;
+/// Seconds of each half-swing of the pointing hand's bob.
+inline constexpr float kHandBob = 0.5f;
 
 inline constexpr const char kStartVoice[] = "sounds/level1/speaking/start.mp3";
 inline constexpr const char kCompletionSound[] = "sounds/completion.mp3";

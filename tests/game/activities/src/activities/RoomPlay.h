@@ -2,6 +2,8 @@
 // and waits until task button 1 is live; the helpers do one task each the right way.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../../ActivityHarness.h"
@@ -47,6 +49,17 @@ class RoomTest : public ActivityTest {
     bool lastEffectIs(const std::string& file) {
         auto effects = h.calls("effect");
         return !effects.empty() && effects.back().argument == file;
+    }
+    /// True when `file` was played looped since the last clearCalls().
+    bool playedLooped(const std::string& file) {
+        for (const auto& c : h.calls("effect"))
+            if (c.argument == file && c.value != 0) return true;
+        return false;
+    }
+    /// Time of the first "stop all effects" since the last clearCalls(), or -1.
+    double firstStop() {
+        auto stops = h.calls("stopEffects");
+        return stops.empty() ? -1 : stops.front().time;
     }
     /// Clicks recorded since the last clearCalls().
     int clicks() { return effectCount("sounds/selection.mp3"); }
@@ -112,6 +125,16 @@ class RoomTest : public ActivityTest {
 
     bc::ParticleSystem* particles(const std::string& name) {
         return dynamic_cast<bc::ParticleSystem*>(node(name));
+    }
+
+    /// Writes the frame as Room-<stage>.png to BC_SCREENSHOT_DIR when it is set (docs/screenshots is
+    /// made that way), otherwise to the run's data folder.
+    void shot(const std::string& stage) {
+        h.step();
+        const char* dir = std::getenv("BC_SCREENSHOT_DIR");
+        const std::filesystem::path out = std::filesystem::path(dir ? dir : h.dataDir()) / ("Room-" + stage + ".png");
+        ASSERT_TRUE(h.screenshot(out.string()));
+        EXPECT_GT(std::filesystem::file_size(out), 10000u) << "a real picture, not an empty frame";
     }
 
     double entered = 0;
