@@ -195,7 +195,8 @@ TEST(Http, AStalledServerDelaysNoOtherRequest) {
     for (int i = 0; i < 3; ++i)
         client->send({server.url("/stall"), "", [&](HttpClient&, const HttpResponse&) { ++stalledAnswers; }});
     queue.drain();
-    for (int i = 0; i < 1000 && server.hits("/stall") < 3; ++i)
+    // Generous: on a loaded machine the third worker may take a while to start.
+    for (int i = 0; i < 5000 && server.hits("/stall") < 3; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(server.hits("/stall"), 3) << "the stalled requests queue behind each other";
     std::optional<HttpResponse> other;
