@@ -161,7 +161,9 @@ void exitMenu::close(bool clearVisibleNow) {
 }
 
 bool exitMenu::onTouchBegan(const bc::Touch& touch) {
-    if (touchGuard || !textPanel) return false;
+    // Under a promotion layer (one opened over the popup, say from the title's more-fun button) the
+    // buttons cannot be seen, so they do not answer.
+    if (touchGuard || !textPanel || promotionLayerShowing()) return false;
     const bc::Vec2 point = textPanel->convertToNodeSpace(touch.location);
     // Both tests run whether or not the popup is open: the scene file keeps the panel out of reach
     // while it is closed.
