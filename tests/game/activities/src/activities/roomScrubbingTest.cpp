@@ -127,6 +127,14 @@ TEST_F(RoomTest, MovesOffTheDustDoNotCountAndALiftedBrushKeepsTheProgress) {
     EXPECT_EQ(effectCount("sounds/completion.mp3"), 1);
 }
 
+TEST_F(RoomTest, DirtThatStartsNearlyGoneStopsAtGoneInsteadOfWrappingToOpaque) {
+    playUpTo(4);
+    node("dust")->setOpacity(3);
+    scrubWithBrush(4, "dust", 10);
+    EXPECT_EQ(node("dust")->opacity(), 0);
+    EXPECT_NEAR(node("bar/bar1")->scaleX(), 10.0 / kFillMoves, 1e-6) << "the moves still count";
+}
+
 TEST_F(RoomTest, TheGreenPencilWaitsForTheRedOneAndItsBarStartsFromNothing) {
     playUpTo(7);
     tapButton(7, 1.0 + kFrame);
