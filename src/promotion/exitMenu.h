@@ -3,6 +3,8 @@
 // The title menu and every activity create one on entry (global z-order 10, local z-order 30). The
 // back key toggles it; "yes" ends the application, "no" closes the panel. While it shows it closes the
 // game-wide input lock and sets "exitVisible", which the big banner checks before opening its link.
+// The promotion layers draw above it: while one covers the screen, a back key waits until it has
+// closed, and the buttons do not answer.
 #pragma once
 
 #include <memory>
