@@ -7,6 +7,7 @@
 #   # expect T absent KEY                 the key is not in the store at time T
 #   # expect T node NAME                  a node named NAME is in the running scene at time T
 #   # expect T type TYPE                  a node of class TYPE is in the running scene at time T
+#   # expect T file NAME                  the file NAME is in the data directory at the end of the run
 #
 # Usage: cmake -DEXE=... -DASSETS=... -DSCRIPT=... -DWORK=... -P RunScript.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -64,6 +65,13 @@ foreach(what IN LISTS expectations)
     string(JSON actual ERROR_VARIABLE missing GET "${dump}" store ${key})
     if(missing)
       set(actual "(absent)")
+    endif()
+  elseif(kind STREQUAL "file")
+    list(GET parts 2 key)
+    set(expected "present")
+    set(actual "(missing)")
+    if(EXISTS ${WORK}/data/${key})
+      set(actual "present")
     endif()
   elseif(kind STREQUAL "node" OR kind STREQUAL "type")
     list(GET parts 2 expected)
