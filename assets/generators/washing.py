@@ -193,17 +193,17 @@ def supplies():
 
 
 def basket(width=210, full=None):
-    """A wicker basket, empty or with a heap of clean clothes."""
-    h = 96
+    """A wicker basket, empty or with a heap of clean clothes sticking out of it."""
+    lift = 36 if full else 0
+    h = 96 + lift
     heap = ""
-    if full:
-        for i, (kind, colour) in enumerate(full):
-            x = 40 + i * 46
-            heap += (f'<g transform="translate({x - 26} {2 + (i % 2) * 6}) scale(0.55)"><path d="{SHAPES[kind]}" '
-                     f'fill="{colour}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/></g>')
-    body = (heap + f'<path d="M6 34 H{width - 6} L{width - 22} {h - 4} H22 Z" fill="#e9b872" stroke="{INK}" '
-            f'stroke-width="4" stroke-linejoin="round"/>'
-            f'<path d="M14 52 H{width - 14} M18 72 H{width - 18}" stroke="#c98f45" stroke-width="5"/>')
+    for i, (kind, colour) in enumerate(full or []):
+        x = 40 + i * 46
+        heap += (f'<g transform="translate({x - 30} {4 + (i % 2) * 8}) scale(0.62)"><path d="{SHAPES[kind]}" '
+                 f'fill="{colour}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/></g>')
+    body = (heap + f'<path d="M6 {34 + lift} H{width - 6} L{width - 22} {h - 4} H22 Z" fill="#e9b872" '
+            f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M14 {52 + lift} H{width - 14} M18 {72 + lift} H{width - 18}" stroke="#c98f45" stroke-width="5"/>')
     return svg(width, h, body)
 
 
@@ -218,8 +218,8 @@ def iron_room():
             f'<rect x="0" y="450" width="960" height="190" fill="#d9a066"/>'
             + "".join(f'<path d="M0 {y} H960" stroke="#b97b45" stroke-width="3"/>' for y in (500, 560, 620))
             + f'<rect x="0" y="440" width="960" height="16" fill="#fff6e0" stroke="{INK}" stroke-width="3"/>'
-            f'<rect x="80" y="110" width="160" height="120" rx="10" fill="#ffffff" stroke="{INK}" stroke-width="4"/>'
-            f'<polygon points="{star_points(160, 170, 40, 17)}" fill="{PINK}" stroke="{INK}" stroke-width="3"/>')
+            f'<rect x="280" y="110" width="160" height="120" rx="10" fill="#ffffff" stroke="{INK}" stroke-width="4"/>'
+            f'<polygon points="{star_points(360, 170, 40, 17)}" fill="{PINK}" stroke="{INK}" stroke-width="3"/>')
     return svg(960, 640, body)
 
 
@@ -311,7 +311,7 @@ def machine_turn(kid_file, clothes, clean_basket):
                 sprite("inlet", PIC + "inlet.png", 560, 490)]),
             sprite("pipe", PIC + "hose_pour.png", 600, 590, opacity=0),
             sprite("basket", PIC + "basket.png", 150, 82, opacity=0),
-            sprite("cleanBasket", clean_basket, 150, 82, opacity=0)]
+            sprite("cleanBasket", clean_basket, 150, 100, opacity=0)]
     for i, (at, picture) in enumerate(TARGETS):
         kids.append(sprite(f"dummy{i}", PIC + picture, *at, opacity=0))
     for i, (kind, _) in enumerate(clothes):
@@ -474,14 +474,15 @@ def ironing_panel():
             sprite("basket", PIC + "basket.png", 170, 78),
             sprite("glow", PIC + "board_target.png", *BOARD_SPOT, opacity=0)]
     for j, (kind, _) in enumerate(PRESS_CLOTHES):
-        kids.append(sprite(f"pressdummy{j}", f"{PIC}{kind}_pressed.png", *BOARD_SPOT, opacity=0))
+        # The pressed look lies over the creased garment and shows more with every move of the iron.
+        kids.append(sprite(f"pressdummy{j}", f"{PIC}{kind}_pressed.png", *BOARD_SPOT, opacity=0, z=2))
     for j, (kind, _) in enumerate(PRESS_CLOTHES):
         kids.append(sprite(f"pressitem{j}", f"{PIC}{kind}_wrinkled.png", *PRESS_HOMES[j], opacity=0, z=1))
-    kids += [sprite("mist", PIC + "mist.png", BOARD_SPOT[0], BOARD_SPOT[1] + 20, opacity=0, z=2),
-             sprite("ironSmoke", PIC + "steam.png", BOARD_SPOT[0], BOARD_SPOT[1] + 90, visible=False, z=2),
-             node("iron", *IRON_REST, size=[124, 80], anchor=[0.5, 0.5], z=3,
+    kids += [sprite("mist", PIC + "mist.png", BOARD_SPOT[0], BOARD_SPOT[1] + 20, opacity=0, z=3),
+             sprite("ironSmoke", PIC + "steam.png", BOARD_SPOT[0], BOARD_SPOT[1] + 90, visible=False, z=3),
+             node("iron", *IRON_REST, size=[124, 80], anchor=[0.5, 0.5], z=4,
                   children=[sprite("pic", PIC + "iron.png", 62, 40, scale=0)]),
-             sprite("handshower", PIC + "spray.png", *SHOWER_AT, scale=0, z=3)]
+             sprite("handshower", PIC + "spray.png", *SHOWER_AT, scale=0, z=4)]
 
     tl = Timeline()
     # The board unfolds and the basket of creased clothes and the spray bottle pop in.
@@ -503,6 +504,7 @@ def ironing_panel():
         tl.keys(item, "position", [(s, [BOARD_SPOT[0], BOARD_SPOT[1] + 30]), (s + 12, list(BOARD_SPOT))],
                 "bounceOut")
         tl.keys(item, "scale", [(s, [1, 1]), (s + 12, [1.6, 1.6])], "quadOut")
+        tl.keys(item, "rotation", [(s, 0), (e, 0)])
         tl.keys("glow", "opacity", [(s, 255), (s + 8, 0)])
         # The spray bottle wiggles, then flies over the board and mists the garment.
         s, e = tl.anim(f"HandShowerAni{j}", f + 60, f + 89)
@@ -532,6 +534,7 @@ def ironing_panel():
         for n, size in ((item, 1.6), (target, 1.0)):
             tl.keys(n, "position", [(s, list(BOARD_SPOT)), (e, pile)], "sineInOut")
             tl.keys(n, "scale", [(s, [size, size]), (e, [size * 0.45, size * 0.3])], "sineInOut")
+        tl.keys(item, "opacity", [(s, 255), (s + 4, 0)])
         tl.keys("iron/pic", "scale", [(s, [1, 1]), (s + 12, [0, 0])], "backIn")
         tl.keys("iron/pic", "rotation", [(s, 0), (s + 12, 40)])
         tl.key("iron/pic", "rotation", e, -40)

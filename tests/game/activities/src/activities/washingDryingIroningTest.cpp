@@ -122,6 +122,8 @@ TEST_F(WashingLaterStagesTest, TheThirdIronedGarmentOpensTheLevelUpPopup) {
     EXPECT_EQ(nodeOfType("LevelUp"), nullptr);
     advanceTo(finished + 4 + kFrame);
     ASSERT_NE(nodeOfType("LevelUp"), nullptr);
+    // Every move right, each object taken within two frames of going live: the length of a visit.
+    RecordProperty("secondsFromEntryToPopup", std::to_string(finished + 4 - entered));
     EXPECT_EQ(node("home")->scaleX(), 0);
     EXPECT_EQ(node("next")->scaleX(), 0);
     EXPECT_FALSE(layer()->isTouchBlocked());

@@ -2,6 +2,8 @@
 // scenario shares. Objects are found by path where names repeat ("washingclothBoy/item0").
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../../ActivityHarness.h"
@@ -15,7 +17,7 @@ class WashingTest : public ActivityTest {
   protected:
     /// Enters the washing and closes the big banner; returns the time the first stage starts.
     double begin() {
-        const double entered = enter(kWashing);
+        entered = enter(kWashing);
         closeBanner();
         advanceTo(entered + 2.0 + 2 * kFrame);
         const double started = firstEffect("sounds/clotheswashingstr.mp3");
@@ -115,7 +117,20 @@ class WashingTest : public ActivityTest {
         return finished;
     }
 
+    double entered = 0;  ///< when the washing was entered
+
     bc::Node* ironOf(const std::string& name) { return node("ironBg/" + name); }
+
+    /// Writes the frame as Washing-<stage>.png to BC_SCREENSHOT_DIR when it is set (docs/screenshots
+    /// is made that way), otherwise to the run's data folder.
+    void shot(const std::string& stage) {
+        h.step();
+        const char* dir = std::getenv("BC_SCREENSHOT_DIR");
+        const std::filesystem::path out =
+            std::filesystem::path(dir ? dir : h.dataDir()) / ("Washing-" + stage + ".png");
+        ASSERT_TRUE(h.screenshot(out.string()));
+        EXPECT_GT(std::filesystem::file_size(out), 10000u) << "a real picture, not an empty frame";
+    }
 };
 
 }  // namespace activitytest
