@@ -51,6 +51,8 @@ class GamePlaySceneWashingcloth : public ActivityScene {
     // --- machine turns (WashingMachineTurn.cpp) ---
     /// Clothes come in, the door opens, the first garment waits: 3 s.
     void openTurn(Turn turn);
+    /// Item `item` of the turn waits for the child: its hint loops and it takes a touch.
+    static void offerItem(Turn turn, int item);
     /// The target a held item of the turn must meet: the door for garments, 1..3 for supplies.
     bc::Node* targetOf(Turn turn, int item);
     void pickUpItem(Turn turn, int item);

@@ -38,12 +38,16 @@ void GamePlaySceneWashingcloth::openTurn(Turn turn) {
                         .wait(1)
                         .then([this, turn] {
                             playEffect(kPutClothesInMachine);
-                            turn.timeline.play("itemAni0", true);
-                            turn.items[0].enabled = true;
+                            offerItem(turn, 0);
                         }));
 }
 
 // --- pick-up ---
+
+void GamePlaySceneWashingcloth::offerItem(Turn turn, int item) {
+    turn.timeline.play(indexed("itemAni", item), true);
+    turn.items[item].enabled = true;
+}
 
 void GamePlaySceneWashingcloth::pickUpItem(Turn turn, int item) {
     playEffect(kActivityClickSound);
@@ -76,18 +80,14 @@ void GamePlaySceneWashingcloth::dropGarment(Turn turn, int item) {
                           })
                           .wait(2);
     if (item < 2) {
-        chain.then([turn, item] {
-            turn.timeline.play(indexed("itemAni", item + 1), true);
-            turn.items[item + 1].enabled = true;
-        });
+        chain.then([turn, item] { offerItem(turn, item + 1); });
     } else {
         chain.wait(1)
             .then([turn] { turn.timeline.play("MachineDoorClose", false); })
             .wait(2)
             .then([this, turn] {
                 playEffect(kWaterInMachine);
-                turn.timeline.play("itemAni3", true);
-                turn.items[3].enabled = true;
+                offerItem(turn, 3);
             });
     }
     bc::runOn(this, chain);
@@ -120,10 +120,7 @@ void GamePlaySceneWashingcloth::dropSupply(Turn turn, int item) {
                             if (!turn.isBoy) playEffect(kCompletion);
                         })
                         .wait(2)
-                        .then([turn, item] {
-                            turn.timeline.play(indexed("itemAni", item + 1), true);
-                            turn.items[item + 1].enabled = true;
-                        }));
+                        .then([turn, item] { offerItem(turn, item + 1); }));
 }
 
 // --- the machine run: 6 s of washing, then the clean clothes come out. The boy's run ends 15 s after
@@ -134,57 +131,46 @@ void GamePlaySceneWashingcloth::runMachine(Turn turn) {
     turn.timeline.play("MachineRun", true);
     playEffect(kWashingMachine, true);
 
-    auto machineStops = [this, turn] {
-        turn.timeline.stop();
-        turn.timeline.gotoFrameAndPause(kMachineRestFrame);
-        stopAllEffect();
-    };
-    auto doorOpens = [this, turn] {
-        turn.timeline.play("MachineStop", false);
-        playEffect(kOpenDoor);
-    };
-    auto clothesOut = [this] { playEffect(kPutInBasket); };
-
+    bc::Steps chain = bc::steps()
+                          .wait(6)
+                          .then([this, turn] {
+                              turn.timeline.stop();
+                              turn.timeline.gotoFrameAndPause(kMachineRestFrame);
+                              stopAllEffect();
+                              if (turn.isBoy) {
+                                  playEffect(kCompletion);
+                                  cheer();
+                              } else {
+                                  burst();
+                                  playEffect(kCompletion);
+                              }
+                          })
+                          .wait(2)
+                          .then([this, turn] {
+                              turn.timeline.play("MachineStop", false);
+                              playEffect(kOpenDoor);
+                          })
+                          .wait(1)
+                          .then([this] { playEffect(kPutInBasket); })
+                          .wait(3);
     if (turn.isBoy) {
-        bc::runOn(this, bc::steps()
-                            .wait(6)
-                            .then([this, machineStops] {
-                                machineStops();
-                                playEffect(kCompletion);
-                                cheer();
-                            })
-                            .wait(2)
-                            .then(doorOpens)
-                            .wait(1)
-                            .then(clothesOut)
-                            .wait(3)
-                            .then([this] {
-                                if (boyCharacter) boyCharacter->setVisible(false);
-                                if (girlCharacter) girlCharacter->setVisible(true);
-                                openTurn(girlTurn());
-                            }));
-        return;
+        chain.then([this] {
+            if (boyCharacter) boyCharacter->setVisible(false);
+            if (girlCharacter) girlCharacter->setVisible(true);
+            openTurn(girlTurn());
+        });
+    } else {
+        chain
+            .then([this] {
+                praise();
+                if (girlCharacter) girlCharacter->setVisible(false);
+            })
+            .wait(1)
+            .then([this] {
+                playEffect(kDryClothesNow);
+                rootTimeline->play("itemAni0", true);
+                dryingClothes[0].enabled = true;
+            });
     }
-    bc::runOn(this, bc::steps()
-                        .wait(6)
-                        .then([this, machineStops] {
-                            machineStops();
-                            burst();
-                            playEffect(kCompletion);
-                        })
-                        .wait(2)
-                        .then(doorOpens)
-                        .wait(1)
-                        .then(clothesOut)
-                        .wait(3)
-                        .then([this] {
-                            praise();
-                            if (girlCharacter) girlCharacter->setVisible(false);
-                        })
-                        .wait(1)
-                        .then([this] {
-                            playEffect(kDryClothesNow);
-                            rootTimeline->play("itemAni0", true);
-                            dryingClothes[0].enabled = true;
-                        }));
+    bc::runOn(this, chain);
 }
