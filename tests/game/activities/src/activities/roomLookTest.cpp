@@ -50,7 +50,7 @@ TEST_F(RoomTest, ScreenshotOfEveryTaskInProgress) {
 
     tapButton(8, 1.0 + kFrame);
     pressOn("patch");
-    dragTo({finger().x + 50, finger().y + 60}, 3);
+    dragTo({finger().x - 70, finger().y + 10}, 3);  // on its way, still below the pillow
     shot("pillow");
     dragOnto("pillow");
     release();
