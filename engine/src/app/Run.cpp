@@ -31,9 +31,13 @@ bool displayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!(driver && *driver) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    bool ok = SDL_GetNumVideoDisplays() > 0;
+    if (SDL_GetNumVideoDisplays() > 0) {
+        // Video stays initialised for the window about to open (its own initialisation then only counts
+        // up): initialising it again after quitting costs as much as the first time, at every start.
+        return true;
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
+    return false;
 }
 
 // Screenshots are encoded and written on a worker while the run goes on, one after the other; a few
