@@ -157,6 +157,8 @@ def machine_parts():
                                          f'rx="4" fill="#cfd9e8" stroke="{INK}" stroke-width="3"/>')
     out[PIC + "door_target.png"] = target_ring(236, 236, round_=True)
     out[PIC + "slot_target.png"] = target_ring(150, 100)
+    # Bigger than the whitener bottle held in the hand (166 x 166).
+    out[PIC + "drawer_target.png"] = target_ring(190, 180)
     out[PIC + "board_target.png"] = target_ring(230, 190)
     return out
 
@@ -279,8 +281,8 @@ HINGE_X = 385
 DRAWER_AT = (425, 447)
 INLET_AT = (560, 500)
 # Each supply's target: the hose goes to the water inlet, powder and whitener into the drawer.
-TARGETS = [(DOOR_AT, "door_target.png"), (INLET_AT, "slot_target.png"), (DRAWER_AT, "slot_target.png"),
-           (DRAWER_AT, "slot_target.png")]
+TARGETS = [(DOOR_AT, "door_target.png"), (INLET_AT, "slot_target.png"), (DRAWER_AT, "drawer_target.png"),
+           (DRAWER_AT, "drawer_target.png")]
 DRUM_CLOTH_AT = [(58, 62), (110, 70), (84, 112)]
 RUN_START, PAUSE_FRAME = 1270, 1330
 
