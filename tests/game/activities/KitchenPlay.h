@@ -44,16 +44,17 @@ class KitchenTest : public ActivityTest {
         release();
         return live;
     }
-    /// Presses on `object`, drags it onto `target` and lets go; true when the object was live.
-    bool dropLive(const std::string& object, const std::string& target) {
+    /// Presses on `object`, drags it onto `target` in `moves` moves and lets go; true when the
+    /// object was live. With one move the drop comes on the frame after the press.
+    bool dropLive(const std::string& object, const std::string& target, int moves = 6) {
         const bool live = pressLive(object);
-        dragOnto(target);
+        dragOnto(target, moves);
         release();
         return live;
     }
     /// Drops `object` on `target` and fails the test when it was not live.
-    void drop(const std::string& object, const std::string& target) {
-        EXPECT_TRUE(dropLive(object, target)) << object << " was not live at " << h.now();
+    void drop(const std::string& object, const std::string& target, int moves = 6) {
+        EXPECT_TRUE(dropLive(object, target, moves)) << object << " was not live at " << h.now();
     }
     /// Taps `name` and fails the test when it was not live.
     void tap(const std::string& name) { EXPECT_TRUE(tapLive(name)) << name << " was not live at " << h.now(); }
