@@ -23,7 +23,7 @@ constexpr const char kEatingFile[] = "CleaningEating.csb";
 
 // The spray and the cloth rest at fixed points below the cabinet, whatever the file places.
 constexpr bc::Vec2 kSprayHome{791.55f, 92.39f};
-constexpr bc::Vec2 kSpongeHome{779.4f, 69.9f};
+constexpr bc::Vec2 kClothHome{779.4f, 69.9f};
 
 constexpr double kSnapBackSeconds = 0.3;
 constexpr double kSnapBackUnblock = 0.5;
@@ -98,27 +98,54 @@ void GamePlaySceneCleaning::initStages() {
     eatingTimeline = panelTimeline(eatingPanel, kEatingFile);
 
     // Each group: its objects, the panel timeline, the pick-up and hint animations, the tapped object.
-    dustItems = {.objects = {binPanel, "item", 5}, .timeline = &binTimeline, .pickUp = "DustbinHandAni",
-                 .pickUpLoops = true, .hint = "dustbinitemAni", .indexed = false};
-    plates = {.objects = {binPanel, "plate", 3}, .timeline = &binTimeline, .pickUp = "plateEmpty",
+    dustItems = {.objects = {binPanel, "item", 5},
+                 .timeline = &binTimeline,
+                 .pickUp = "DustbinHandAni",
+                 .pickUpLoops = true,
+                 .hint = "dustbinitemAni",
+                 .indexed = false};
+    plates = {.objects = {binPanel, "plate", 3},
+              .timeline = &binTimeline,
+              .pickUp = "plateEmpty",
               .hint = "plateAni"};
-    cabinetItems = {.objects = {cabinetPanel, "cabitem", 2}, .timeline = &cabinetTimeline,
-                    .pickUp = "cabinitemEmpty", .hint = "cabinitemAni"};
-    washItems = {.objects = {dishPanel, "washitem", 2}, .timeline = &dishTimeline, .pickUp = "dishitemEmpty0",
-                 .hint = "dishitemAni0", .indexed = false, .tapped = 1, .onTap = &GamePlaySceneCleaning::rinsePlate};
-    eggItems = {.objects = {eggPanel, "eggitem", 3}, .timeline = &eggTimeline, .pickUp = "eggEmpty",
-                .hint = "eggitemAni", .tapped = 2, .onTap = &GamePlaySceneCleaning::lightStove};
-    teaItems = {.objects = {teaPanel, "teaitem", 2}, .timeline = &teaTimeline, .pickUp = "teaitemEmpty",
-                .hint = "teaitemAni", .tapped = 1, .onTap = &GamePlaySceneCleaning::addSugar};
-    toasterItems = {.objects = {toasterPanel, "tosteritem", 3}, .timeline = &toasterTimeline,
-                    .pickUp = "tosterEmpty", .hint = "tosterAni", .tapped = 2,
+    cabinetItems = {.objects = {cabinetPanel, "cabitem", 2},
+                    .timeline = &cabinetTimeline,
+                    .pickUp = "cabinitemEmpty",
+                    .hint = "cabinitemAni"};
+    washItems = {.objects = {dishPanel, "washitem", 2},
+                 .timeline = &dishTimeline,
+                 .pickUp = "dishitemEmpty0",
+                 .hint = "dishitemAni0",
+                 .indexed = false,
+                 .tapped = 1,
+                 .onTap = &GamePlaySceneCleaning::rinsePlate};
+    eggItems = {.objects = {eggPanel, "eggitem", 3},
+                .timeline = &eggTimeline,
+                .pickUp = "eggEmpty",
+                .hint = "eggitemAni",
+                .tapped = 2,
+                .onTap = &GamePlaySceneCleaning::lightStove};
+    teaItems = {.objects = {teaPanel, "teaitem", 2},
+                .timeline = &teaTimeline,
+                .pickUp = "teaitemEmpty",
+                .hint = "teaitemAni",
+                .tapped = 1,
+                .onTap = &GamePlaySceneCleaning::addSugar};
+    toasterItems = {.objects = {toasterPanel, "tosteritem", 3},
+                    .timeline = &toasterTimeline,
+                    .pickUp = "tosterEmpty",
+                    .hint = "tosterAni",
+                    .tapped = 2,
                     .onTap = &GamePlaySceneCleaning::runToaster};
-    eatingItems = {.objects = {eatingPanel, "item", 4}, .timeline = &eatingTimeline, .pickUp = "EatingEmpty",
-                   .pickUpLoops = true, .hint = "EatingAni"};
+    eatingItems = {.objects = {eatingPanel, "item", 4},
+                   .timeline = &eatingTimeline,
+                   .pickUp = "EatingEmpty",
+                   .pickUpLoops = true,
+                   .hint = "EatingAni"};
     for (Group* g : {&dustItems, &plates, &washItems, &eggItems, &teaItems, &toasterItems, &eatingItems})
         g->objects.readHomes();
     cabinetItems.objects[0].home = kSprayHome;
-    cabinetItems.objects[1].home = kSpongeHome;
+    cabinetItems.objects[1].home = kClothHome;
 
     scrubCount = 0;
     platesWashed = 0;
@@ -139,11 +166,20 @@ void GamePlaySceneCleaning::introStages() {
 
 void GamePlaySceneCleaning::openTask(int i) {
     switch (i) {
-        case 0: openDustbin(); break;
-        case 1: openBasket(); break;
-        case 2: openCabinet(); break;
-        case 3: openDishes(); break;
-        default: break;
+        case 0:
+            openDustbin();
+            break;
+        case 1:
+            openBasket();
+            break;
+        case 2:
+            openCabinet();
+            break;
+        case 3:
+            openDishes();
+            break;
+        default:
+            break;
     }
 }
 
@@ -153,7 +189,8 @@ void GamePlaySceneCleaning::pickUp(Group& group, int index) {
     playEffect(kActivityClickSound);
     TimelinePtr& timeline = *group.timeline;
     timeline->stop();
-    timeline->play(group.indexed ? indexed(group.pickUp, index) : std::string(group.pickUp), group.pickUpLoops);
+    timeline->play(group.indexed ? indexed(group.pickUp, index) : std::string(group.pickUp),
+                   group.pickUpLoops);
     group.objects.pickUp(index);
 }
 
@@ -202,8 +239,8 @@ void GamePlaySceneCleaning::stageTouchMoved(const bc::Touch& /*touch*/, bc::Vec2
     StageObject& spray = cabinetItems.objects[0];
     if (spray.dragging && moveHeld(spray, point, cabinetDirt)) dropSpray();
     StageObject& sponge = cabinetItems.objects[1];
-    if (sponge.dragging && scrubStep(moveHeld(sponge, point, cabinetDirt), cabinetDirt, cabinetDust, false,
-                                     cabinetBubble))
+    if (sponge.dragging &&
+        scrubStep(moveHeld(sponge, point, cabinetDirt), cabinetDirt, cabinetDust, false, cabinetBubble))
         finishCabinetScrub();
     StageObject& dishSponge = washItems.objects[0];
     if (dishSponge.dragging && scrubStep(moveHeld(dishSponge, point, dishPlate), plateInnerItems[0],

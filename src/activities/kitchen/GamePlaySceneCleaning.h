@@ -46,9 +46,9 @@ class GamePlaySceneCleaning : public ActivityScene {
         TimelinePtr* timeline = nullptr;  ///< the panel timeline member
         const char* pickUp = "";          ///< + index, unless `indexed` is false
         bool pickUpLoops = false;
-        const char* hint = "";            ///< looped after a snap-back (+ index, unless not indexed)
-        bool indexed = true;              ///< the animation names take the object's index
-        int tapped = -1;                  ///< the object that is tapped, not dragged (-1: none)
+        const char* hint = "";  ///< looped after a snap-back (+ index, unless not indexed)
+        bool indexed = true;    ///< the animation names take the object's index
+        int tapped = -1;        ///< the object that is tapped, not dragged (-1: none)
         void (GamePlaySceneCleaning::*onTap)() = nullptr;  ///< its sequence
     };
 

@@ -20,13 +20,17 @@ void GamePlaySceneCleaning::dropEgg(int i) {
     eggTimeline->play(indexed("EggDrop", i), false);
     if (i == 0) {
         bc::runOn(this, bc::steps()
-                            .wait(0.5).then([this] { playEffect("sounds/pouring-liquid.mp3", true); })
-                            .wait(3.0).then([this] { stopAllEffect(); })
-                            .wait(1.0).then([this] {
+                            .wait(0.5)
+                            .then([this] { playEffect("sounds/pouring-liquid.mp3", true); })
+                            .wait(3.0)
+                            .then([this] { stopAllEffect(); })
+                            .wait(1.0)
+                            .then([this] {
                                 playEffect(kCompletionSound);
                                 cheer();
                             })
-                            .wait(1.5).then([this] {
+                            .wait(1.5)
+                            .then([this] {
                                 eggTimeline->play("eggitemAni1", true);
                                 eggItems.objects[1].enabled = true;
                             }));
@@ -34,12 +38,15 @@ void GamePlaySceneCleaning::dropEgg(int i) {
     }
     bc::runOn(this, bc::steps()
                         .wait(0.5)
-                        .wait(1.0).then([this] {
+                        .wait(1.0)
+                        .then([this] {
                             stopAllEffect();
                             playEffect(kPlopSound);
                         })
-                        .wait(1.0).then([this] { cheer(); })
-                        .wait(1.5).then([this] {
+                        .wait(1.0)
+                        .then([this] { cheer(); })
+                        .wait(1.5)
+                        .then([this] {
                             eggTimeline->play("eggitemAni2", true);
                             eggItems.objects[2].enabled = true;
                         }));
@@ -50,13 +57,17 @@ void GamePlaySceneCleaning::lightStove() {
     eggTimeline->play("EggDrop2", false);
     playEffect("sounds/vaccume-cleaning.mp3", true);
     bc::runOn(this, bc::steps()
-                        .wait(4.0).then([this] {
+                        .wait(4.0)
+                        .then([this] {
                             stopAllEffect();
                             playEffect(kCompletionSound);
                         })
-                        .wait(1.0).then([this] { cheer(); })
-                        .wait(2.0).then([this] { rootTimeline->play("TeaBgCome", false); })
-                        .wait(2.0).then([this] {
+                        .wait(1.0)
+                        .then([this] { cheer(); })
+                        .wait(2.0)
+                        .then([this] { rootTimeline->play("TeaBgCome", false); })
+                        .wait(2.0)
+                        .then([this] {
                             playEffect("sounds/tea.mp3");
                             teaTimeline->play("teaitemAni0", true);
                             teaItems.objects[0].enabled = true;
@@ -69,10 +80,14 @@ void GamePlaySceneCleaning::dropTea() {
     acceptDrop(teaItems.objects[0]);
     teaTimeline->play("MilkDrop", false);
     bc::runOn(this, bc::steps()
-                        .wait(0.5).then([this] { playEffect("sounds/pouring-liquid.mp3", true); })
-                        .wait(4.0).then([this] { stopAllEffect(); })
-                        .wait(1.0).then([this] { cheer(); })
-                        .wait(1.5).then([this] {
+                        .wait(0.5)
+                        .then([this] { playEffect("sounds/pouring-liquid.mp3", true); })
+                        .wait(4.0)
+                        .then([this] { stopAllEffect(); })
+                        .wait(1.0)
+                        .then([this] { cheer(); })
+                        .wait(1.5)
+                        .then([this] {
                             teaTimeline->play("teaitemAni1", true);
                             teaItems.objects[1].enabled = true;
                         }));
@@ -82,16 +97,22 @@ void GamePlaySceneCleaning::addSugar() {
     teaTimeline->stop();
     teaTimeline->play("SuagrDropinTea", false);
     bc::runOn(this, bc::steps()
-                        .wait(1.0).then([this] { playEffect(kPlopSound); })
-                        .wait(2.0).then([this] { playEffect(kPlopSound); })
                         .wait(1.0)
-                        .wait(2.5).then([this] {
+                        .then([this] { playEffect(kPlopSound); })
+                        .wait(2.0)
+                        .then([this] { playEffect(kPlopSound); })
+                        .wait(1.0)
+                        .wait(2.5)
+                        .then([this] {
                             stopAllEffect();
                             playEffect(kCompletionSound);
                         })
-                        .wait(1.0).then([this] { cheer(); })
-                        .wait(2.0).then([this] { rootTimeline->play("TosterBgCome", false); })
-                        .wait(2.0).then([this] {
+                        .wait(1.0)
+                        .then([this] { cheer(); })
+                        .wait(2.0)
+                        .then([this] { rootTimeline->play("TosterBgCome", false); })
+                        .wait(2.0)
+                        .then([this] {
                             toasterTimeline->play("tosterAni0", true);
                             toasterItems.objects[0].enabled = true;
                         }));
@@ -115,14 +136,19 @@ void GamePlaySceneCleaning::runToaster() {
     toasterTimeline->stop();
     toasterTimeline->play("tosterRun", false);
     bc::runOn(this, bc::steps()
-                        .wait(4.5).then([this] { stopAllEffect(); })
-                        .wait(0.5).then([this] { playEffect("sounds/new-item-come.mp3"); })
-                        .wait(1.0).then([this] {
+                        .wait(4.5)
+                        .then([this] { stopAllEffect(); })
+                        .wait(0.5)
+                        .then([this] { playEffect("sounds/new-item-come.mp3"); })
+                        .wait(1.0)
+                        .then([this] {
                             playEffect(kCompletionSound);
                             cheer();
                         })
-                        .wait(2.0).then([this] { rootTimeline->play("EatingBgCome", false); })
-                        .wait(2.0).then([this] {
+                        .wait(2.0)
+                        .then([this] { rootTimeline->play("EatingBgCome", false); })
+                        .wait(2.0)
+                        .then([this] {
                             playEffect("sounds/breakfast-start.mp3");
                             for (int j : {1, 0}) {
                                 actTimelines[j]->stop();
@@ -145,11 +171,13 @@ void GamePlaySceneCleaning::dropFood(int i) {
     if (food) {
         playEffect("sounds/eating.mp3");
         bc::runOn(this, bc::steps()
-                            .wait(2.0).then([this] {
+                            .wait(2.0)
+                            .then([this] {
                                 stopAllEffect();
                                 cheer();
                             })
-                            .wait(2.0).then([this, i] {
+                            .wait(2.0)
+                            .then([this, i] {
                                 stageBusy = false;
                                 eatingTimeline->play(indexed("EatingAni", i + 1), true);
                                 eatingItems.objects[i + 1].enabled = true;
@@ -157,12 +185,15 @@ void GamePlaySceneCleaning::dropFood(int i) {
         return;
     }
     bc::runOn(this, bc::steps()
-                        .wait(0.5).then([this] { playEffect("sounds/drinking.mp3", true); })
-                        .wait(2.0).then([this] {
+                        .wait(0.5)
+                        .then([this] { playEffect("sounds/drinking.mp3", true); })
+                        .wait(2.0)
+                        .then([this] {
                             stopAllEffect();
                             if (DressUpEnd) DressUpEnd->resetSystem();
                         })
-                        .wait(2.0).then([this, i] {
+                        .wait(2.0)
+                        .then([this, i] {
                             praise();
                             if (i == 3) {
                                 finishActivity();  // the stages stay busy: the popup takes the touches

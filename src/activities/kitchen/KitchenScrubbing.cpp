@@ -60,11 +60,14 @@ bool GamePlaySceneCleaning::scrubStep(bool over, bc::Node* dirt, bc::Node* secon
 
 void GamePlaySceneCleaning::openCabinet() {
     bc::runOn(this, bc::steps()
-                        .wait(kTaskButtonPress).then([this] {
+                        .wait(kTaskButtonPress)
+                        .then([this] {
                             if (cabinetPanel) cabinetPanel->run(bc::act::fadeIn(kPanelFadeIn));
                         })
-                        .wait(kPanelFadeIn).then([this] { cabinetTimeline->play("cabinitemCome", false); })
-                        .wait(1.0).then([this] {
+                        .wait(kPanelFadeIn)
+                        .then([this] { cabinetTimeline->play("cabinitemCome", false); })
+                        .wait(1.0)
+                        .then([this] {
                             cabinetTimeline->play("cabinitemAni0", true);
                             cabinetItems.objects[0].enabled = true;
                         }));
@@ -75,14 +78,19 @@ void GamePlaySceneCleaning::dropSpray() {
     acceptDrop(cabinetItems.objects[0]);
     cabinetTimeline->play("cabinitemDrop", false);
     bc::runOn(this, bc::steps()
-                        .wait(0.5).then([this] { playEffect("sounds/hand-shower.wav", true); })
-                        .wait(4.0).then([this] {
+                        .wait(0.5)
+                        .then([this] { playEffect("sounds/hand-shower.wav", true); })
+                        .wait(4.0)
+                        .then([this] {
                             stopAllEffect();
                             playEffect(kCompletionSound);
                         })
-                        .wait(1.0).then([this] { cheer(); })
-                        .wait(2.0).then([this] { cabinetTimeline->play("cabinitemRemove0", false); })
-                        .wait(1.5).then([this] {
+                        .wait(1.0)
+                        .then([this] { cheer(); })
+                        .wait(2.0)
+                        .then([this] { cabinetTimeline->play("cabinitemRemove0", false); })
+                        .wait(1.5)
+                        .then([this] {
                             cabinetTimeline->play("cabinitemAni1", true);
                             cabinetItems.objects[1].enabled = true;
                         }));
@@ -97,15 +105,19 @@ void GamePlaySceneCleaning::finishCabinetScrub() {
     setShown(cabinetBubble, false);
     glideTo(cloth.node, cloth.home, kToolHome);
     bc::runOn(this, bc::steps()
-                        .wait(1.0).then([this] {
+                        .wait(1.0)
+                        .then([this] {
                             playEffect(kCompletionSound);
                             cheer();
                         })
-                        .wait(2.0).then([this] { cabinetTimeline->play("cabinitemRemove1", false); })
-                        .wait(1.5).then([this] {
+                        .wait(2.0)
+                        .then([this] { cabinetTimeline->play("cabinitemRemove1", false); })
+                        .wait(1.5)
+                        .then([this] {
                             if (cabinetPanel) cabinetPanel->run(bc::act::fadeOut(1.0));
                         })
-                        .wait(1.0).then([this] {
+                        .wait(1.0)
+                        .then([this] {
                             setShown(cabinetPanel, false);
                             rootTimeline->play("btnAni3", true);
                             taskButtonEnabled[3] = true;
@@ -116,11 +128,14 @@ void GamePlaySceneCleaning::finishCabinetScrub() {
 
 void GamePlaySceneCleaning::openDishes() {
     bc::runOn(this, bc::steps()
-                        .wait(kTaskButtonPress).then([this] {
+                        .wait(kTaskButtonPress)
+                        .then([this] {
                             if (dishPanel) dishPanel->run(bc::act::fadeIn(kPanelFadeIn));
                         })
-                        .wait(kPanelFadeIn).then([this] { dishTimeline->play("plateCome", false); })
-                        .wait(1.0).then([this] {
+                        .wait(kPanelFadeIn)
+                        .then([this] { dishTimeline->play("plateCome", false); })
+                        .wait(1.0)
+                        .then([this] {
                             playEffect("sounds/wash-dishes.mp3");
                             dishTimeline->play("dishitemAni0", true);
                             washItems.objects[0].enabled = true;
@@ -136,11 +151,13 @@ void GamePlaySceneCleaning::finishDishScrub() {
     setShown(dishBubble, false);
     glideTo(sponge.node, sponge.home, kToolHome);
     bc::runOn(this, bc::steps()
-                        .wait(1.0).then([this] {
+                        .wait(1.0)
+                        .then([this] {
                             playEffect(kCompletionSound);
                             cheer();
                         })
-                        .wait(2.0).then([this] {
+                        .wait(2.0)
+                        .then([this] {
                             dishTimeline->play("dishitemAni1", true);
                             washItems.objects[1].enabled = true;
                         }));
@@ -152,32 +169,40 @@ void GamePlaySceneCleaning::rinsePlate() {
     dishTimeline->stop();
     dishTimeline->play("dishitemEmpty1", false);
     bc::runOn(this, bc::steps()
-                        .wait(kTaskButtonPress).then([this] {
+                        .wait(kTaskButtonPress)
+                        .then([this] {
                             dishTimeline->play("NulWorking", true);
                             playEffect("sounds/shower.mp3", true);
                             if (plateInnerItems[1]) plateInnerItems[1]->run(bc::act::fadeOut(4.0));
                         })
-                        .wait(4.0).then([this] {
+                        .wait(4.0)
+                        .then([this] {
                             dishTimeline->play("NulEmpty", false);
                             stopAllEffect();
                             playEffect(kCompletionSound);
                         })
-                        .wait(1.0).then([this] { cheer(); })
-                        .wait(2.0).then([this] { dishTimeline->play("RemovePlate", false); })
-                        .wait(1.0).then([this] { nextPlateOrEggs(); }));
+                        .wait(1.0)
+                        .then([this] { cheer(); })
+                        .wait(2.0)
+                        .then([this] { dishTimeline->play("RemovePlate", false); })
+                        .wait(1.0)
+                        .then([this] { nextPlateOrEggs(); }));
 }
 
 void GamePlaySceneCleaning::nextPlateOrEggs() {
     if (platesWashed == 2) {
         bc::runOn(this, bc::steps()
-                            .wait(1.0).then([this] {
+                            .wait(1.0)
+                            .then([this] {
                                 if (dishPanel) dishPanel->run(bc::act::fadeOut(1.0));
                             })
-                            .wait(1.0).then([this] {
+                            .wait(1.0)
+                            .then([this] {
                                 setShown(dishPanel, false);
                                 rootTimeline->play("RemoveButton", false);
                             })
-                            .wait(3.0).then([this] {
+                            .wait(3.0)
+                            .then([this] {
                                 playEffect("sounds/eggs-love.mp3");
                                 actTimelines[0]->play("MainAni", true);
                                 eggTimeline->play("eggitemAni0", true);
@@ -190,11 +215,11 @@ void GamePlaySceneCleaning::nextPlateOrEggs() {
         plate->setPicture("cleaningplates/" + std::to_string(platesWashed) + ".png");
     setLayerOpacity(plateInnerItems[0], 255);
     setLayerOpacity(plateInnerItems[1], 0);
-    bc::runOn(this, bc::steps()
-                        .wait(1.0).then([this] { dishTimeline->play("plateCome", false); })
-                        .wait(1.0).then([this] {
-                            playEffect("sounds/wash-dishes.mp3");
-                            dishTimeline->play("dishitemAni0", true);
-                            washItems.objects[0].enabled = true;
-                        }));
+    bc::runOn(
+        this,
+        bc::steps().wait(1.0).then([this] { dishTimeline->play("plateCome", false); }).wait(1.0).then([this] {
+            playEffect("sounds/wash-dishes.mp3");
+            dishTimeline->play("dishitemAni0", true);
+            washItems.objects[0].enabled = true;
+        }));
 }

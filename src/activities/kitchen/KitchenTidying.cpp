@@ -13,8 +13,10 @@ constexpr double kTaskButtonPress = 0.3333;  // the task button's press animatio
 
 void GamePlaySceneCleaning::openDustbin() {
     bc::runOn(this, bc::steps()
-                        .wait(kTaskButtonPress).then([this] { binTimeline->play("DustBinCome", false); })
-                        .wait(1.0).then([this] {
+                        .wait(kTaskButtonPress)
+                        .then([this] { binTimeline->play("DustBinCome", false); })
+                        .wait(1.0)
+                        .then([this] {
                             playEffect("sounds/putinbasket.mp3");
                             binTimeline->play("dustbinitemAni", true);
                             dustItems.objects.enableRemaining();
@@ -55,8 +57,10 @@ void GamePlaySceneCleaning::dropDust(int i) {
 
 void GamePlaySceneCleaning::openBasket() {
     bc::runOn(this, bc::steps()
-                        .wait(kTaskButtonPress).then([this] { binTimeline->play("basketCome", false); })
-                        .wait(1.0).then([this] {
+                        .wait(kTaskButtonPress)
+                        .then([this] { binTimeline->play("basketCome", false); })
+                        .wait(1.0)
+                        .then([this] {
                             playEffect("sounds/basket-collect-items.mp3");
                             binTimeline->play("plateAni0", true);
                             plates.objects[0].enabled = true;
@@ -70,10 +74,13 @@ void GamePlaySceneCleaning::dropPlate(int i) {
     binTimeline->play(indexed("PlateDrop", i), false);
     playEffect("sounds/new-item-come.mp3");
 
-    auto chain = bc::steps().wait(1.0).then([this] {
-        playEffect("sounds/completion-sound-1.mp3");
-        cheer();
-    }).wait(2.0);
+    auto chain = bc::steps()
+                     .wait(1.0)
+                     .then([this] {
+                         playEffect("sounds/completion-sound-1.mp3");
+                         cheer();
+                     })
+                     .wait(2.0);
     if (i == plates.objects.size() - 1) {
         chain.wait(1.0).then([this] { binTimeline->play("BaketRemove", false); }).wait(1.0).then([this] {
             stageBusy = false;

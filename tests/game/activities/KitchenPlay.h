@@ -57,7 +57,9 @@ class KitchenTest : public ActivityTest {
         EXPECT_TRUE(dropLive(object, target, moves)) << object << " was not live at " << h.now();
     }
     /// Taps `name` and fails the test when it was not live.
-    void tap(const std::string& name) { EXPECT_TRUE(tapLive(name)) << name << " was not live at " << h.now(); }
+    void tap(const std::string& name) {
+        EXPECT_TRUE(tapLive(name)) << name << " was not live at " << h.now();
+    }
     /// Presses on `tool` and rubs it `moves` times over `target`; the finger stays down.
     void scrub(const std::string& tool, const std::string& target, int moves) {
         pressOn(tool);
