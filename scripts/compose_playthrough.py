@@ -91,7 +91,7 @@ def compose():
             events += [(t, e) for t, e in own_events if t <= board + TAP_LENGTH]
             expects += [(t, e) for t, e in own_expects if t <= board]
         shift = opened - board
-        events.append((opened, f"# {name}"))
+        events.append((opened, f"# {name}, opened at {stamp(opened)}"))
         events += [(t + shift, e) for t, e in own_events if board + TAP_LENGTH < t <= popup]
         expects += [(t + shift, e) for t, e in own_expects if board < t <= popup]
         live = popup + shift + POPUP_LIVE_AFTER
