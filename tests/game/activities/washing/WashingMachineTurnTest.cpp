@@ -1,6 +1,6 @@
 // The two machine turns: garments into the door, supplies onto their places, the start button, and
 // the hand-over from the boy to the girl and from the girl to the drying.
-#include "washingPlay.h"
+#include "WashingPlay.h"
 
 namespace activitytest {
 namespace {

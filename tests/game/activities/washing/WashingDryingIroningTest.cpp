@@ -1,6 +1,6 @@
 // Drying and ironing: each cloth on its own place on the line, the garment laid, sprayed once and
 // ironed to its boundary, the iron let go and taken again, and the popup after the third garment.
-#include "washingPlay.h"
+#include "WashingPlay.h"
 
 #include "engine/Timeline.h"
 

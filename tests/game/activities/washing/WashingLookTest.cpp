@@ -1,6 +1,6 @@
 // The washing played through once with a picture of every stage; the pictures in docs/screenshots
 // come from here (BC_SCREENSHOT_DIR=$PWD/docs/screenshots ... --gtest_filter='WashingTest.Screenshot*').
-#include "washingPlay.h"
+#include "WashingPlay.h"
 
 namespace activitytest {
 namespace {
