@@ -23,6 +23,8 @@ OUT = ROOT / "tests" / "e2e" / "playthrough" / "WholeGame.input"
 # The activities in the order "next" visits them: script name and the time of its board tap there.
 ACTIVITIES = [
     ("Room", 9.5),
+    ("Kitchen", 9.5),
+    ("Washing", 9.5),
 ]
 
 # Level-up popup buttons (levelUpMenu.csb) and the screens' own home buttons, in design units.
