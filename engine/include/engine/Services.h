@@ -54,4 +54,8 @@ struct ServiceOptions {
 /// headless), the desktop host bridge (recording when headless) and the process helper.
 Services createDesktopServices(const ServiceOptions& options);
 
+/// The services of the platform this build is for: createDesktopServices on the desktop; in the
+/// browser build the page's files, the store kept in the browser, Web Audio, fetch and new tabs.
+Services createPlatformServices(const ServiceOptions& options);
+
 }  // namespace bc

@@ -133,43 +133,6 @@ struct Recorder {
     }
 };
 
-// Turns window events into engine input; false when the window asked to quit.
-bool pumpWindow(Runtime& runtime, Recorder& recorder) {
-    Director& director = runtime.director();
-    for (const WindowEvent& e : runtime.window()->pollEvents()) {
-        InputEvent recorded{director.time(), InputEvent::Kind::Down, e.touchId, e.point};
-        switch (e.kind) {
-            case WindowEvent::Kind::TouchDown:
-                director.events().touchBegan(e.touchId, e.point);
-                recorder.write(recorded);
-                break;
-            case WindowEvent::Kind::TouchMove:
-                director.events().touchMoved(e.touchId, e.point);
-                recorded.kind = InputEvent::Kind::Move;
-                recorder.write(recorded);
-                break;
-            case WindowEvent::Kind::TouchUp:
-                director.events().touchEnded(e.touchId, e.point);
-                recorded.kind = InputEvent::Kind::Up;
-                recorder.write(recorded);
-                break;
-            case WindowEvent::Kind::Back:
-                director.events().keyPressed(KeyCode::Back);
-                director.events().keyReleased(KeyCode::Back);
-                recorded.kind = InputEvent::Kind::KeyBack;
-                recorder.write(recorded);
-                break;
-            case WindowEvent::Kind::Quit: return false;
-            case WindowEvent::Kind::Resized:
-                director.setWindowSize(static_cast<int>(e.windowSize.width), static_cast<int>(e.windowSize.height));
-                break;
-            case WindowEvent::Kind::Background: runtime.enterBackground(); break;
-            case WindowEvent::Kind::Foreground: runtime.enterForeground(); break;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions& extra) {
@@ -255,7 +218,7 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
     auto started = Clock::now();
     double pacedTime = 0;  // simulated time the wall clock has caught up with
     while (!director.isEndRequested()) {
-        if (runtime.window() && !pumpWindow(runtime, recorder)) break;
+        if (runtime.window() && !runtime.deliverWindowEvents([&](const InputEvent& e) { recorder.write(e); })) break;
         while (schedule.nextInput < schedule.input.size() &&
                schedule.input[schedule.nextInput].time <= director.time() + kEpsilon)
             deliver(director, schedule.input[schedule.nextInput++]);

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Capture.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -32,7 +33,7 @@ Runtime::Runtime(Config config) : config_(std::move(config)), director_(std::mak
     Director* director = director_.get();
     options.clock = [director] { return director->time(); };
     options.headless = config_.headless;
-    services_ = createDesktopServices(options);
+    services_ = createPlatformServices(options);
     director_->setServices(&services_);
     services_.process->setExitHandler([this](int status) {
         exitStatus_ = status;
@@ -82,6 +83,38 @@ bool Runtime::launch(Application& app) {
     director_->makeCurrent();
     (void)app.surfaceAttributes();  // the SDL backends pick their own formats; asked for all the same
     return app.onLaunched();
+}
+
+bool Runtime::deliverWindowEvents(const std::function<void(const InputEvent&)>& onInput) {
+    if (!window_) return true;
+    EventDispatcher& events = director_->events();
+    for (const WindowEvent& e : window_->pollEvents()) {
+        InputEvent input{director_->time(), InputEvent::Kind::Down, e.touchId, e.point};
+        switch (e.kind) {
+            case WindowEvent::Kind::TouchDown: events.touchBegan(e.touchId, e.point); break;
+            case WindowEvent::Kind::TouchMove:
+                events.touchMoved(e.touchId, e.point);
+                input.kind = InputEvent::Kind::Move;
+                break;
+            case WindowEvent::Kind::TouchUp:
+                events.touchEnded(e.touchId, e.point);
+                input.kind = InputEvent::Kind::Up;
+                break;
+            case WindowEvent::Kind::Back:
+                events.keyPressed(KeyCode::Back);
+                events.keyReleased(KeyCode::Back);
+                input.kind = InputEvent::Kind::KeyBack;
+                break;
+            case WindowEvent::Kind::Quit: return false;
+            case WindowEvent::Kind::Resized:
+                director_->setWindowSize(static_cast<int>(e.windowSize.width), static_cast<int>(e.windowSize.height));
+                continue;
+            case WindowEvent::Kind::Background: enterBackground(); continue;
+            case WindowEvent::Kind::Foreground: enterForeground(); continue;
+        }
+        if (onInput) onInput(input);
+    }
+    return true;
 }
 
 void Runtime::frame() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "InputScript.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Renderer.h"
@@ -49,6 +50,10 @@ public:
 
     /// Launches `app`: surface attributes, then onLaunched. False when the app refuses to start.
     bool launch(Application& app);
+    /// Delivers the window's pending events to the director (touches, the back key, size changes,
+    /// background and foreground); `onInput` sees each touch and back event as it is delivered.
+    /// False when the window asked to quit.
+    bool deliverWindowEvents(const std::function<void(const InputEvent&)>& onInput = {});
     /// Runs one frame.
     void frame();
     /// Draws the director's current draw list now (e.g. for a screenshot between frames).

@@ -27,4 +27,8 @@ Services createDesktopServices(const ServiceOptions& options) {
     return s;
 }
 
+Services createPlatformServices(const ServiceOptions& options) {
+    return createDesktopServices(options);
+}
+
 }  // namespace bc

@@ -1,0 +1,76 @@
+// Picture decoding on the desktop: SDL_image reads PNG and JPEG, converted to RGBA rows.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "engine/Image.h"
+
+namespace bc {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+void initDecoders() {
+    // IMG_Init only preloads the codecs; it is idempotent and cheap after the first call.
+    static const bool once = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)once;
+}
+
+std::optional<Image> fromSurface(SDL_Surface* loaded) {
+    if (!loaded) return std::nullopt;
+    SurfacePtr owned(loaded);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(&image.pixels[size_t(row) * image.width * 4], src + size_t(row) * rgba->pitch,
+                    size_t(image.width) * 4);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+}  // namespace
+
+std::optional<Image> loadImage(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    initDecoders();
+    return fromSurface(IMG_Load(path.c_str()));
+}
+
+std::optional<Image> decodeImage(const void* data, size_t size) {
+    if (!data || size == 0 || size > size_t(INT32_MAX)) return std::nullopt;
+    initDecoders();
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (!rw) return std::nullopt;
+    return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide) {
+    const auto header = readPictureHeader(data, size);
+    if (!header || header->width == 0 || header->height == 0 || header->width > maxSide ||
+        header->height > maxSide || size > size_t(INT32_MAX))
+        return std::nullopt;
+    initDecoders();
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (!rw) return std::nullopt;
+    // The decoder the header was read for, never one guessed from other bytes.
+    const char* type = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
+    try {
+        return fromSurface(IMG_LoadTyped_RW(rw, 1, type));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace bc
