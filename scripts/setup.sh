@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the asset pipeline and the tests need (only the missing ones).
+# Installs the Debian packages the build, the asset pipeline, the web build and the tests need (only
+# the missing ones).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
@@ -7,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 xvfb xauth clang libclang-rt-14-dev
   fonts-dejavu-core libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  emscripten libstb-dev chromium
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -18,4 +20,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The browser test's driver comes from npm (tests/web/package-lock.json); npm itself from Debian
+# when the machine has no node of its own.
+if ! command -v npm >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm
 fi

@@ -58,8 +58,10 @@ std::string stateDumpJson(const Director& director, const KeyValueStore& store) 
     const Scene* scene = director.runningScene();
     dump["nodes"] = scene ? nodeJson(*scene) : json(nullptr);
     json values = json::object();
-    for (const auto& [key, value] : store.keys()) {
-        std::visit([&](const auto& v) { values[key] = v; }, value);
+    for (const auto& entry : store.keys()) {
+        // By name, not a structured binding: the browser build's compiler cannot capture those.
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { values[key] = v; }, entry.second);
     }
     dump["store"] = std::move(values);
     // Store strings are byte strings: replace invalid UTF-8 rather than fail the dump.

@@ -3,7 +3,6 @@
 // together with a token that says whether the client still exists, so a late answer to a destroyed
 // client is dropped instead of reaching freed memory.
 #include <atomic>
-#include <cctype>
 #include <memory>
 
 #include "CurlTransfer.h"
@@ -81,16 +80,6 @@ class CurlHttpClient : public HttpClient {
 };
 
 }  // namespace
-
-bool isHttpAddress(const std::string& url) {
-    auto lower = [](std::string s) {
-        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    std::string head = lower(url.substr(0, 8));
-    size_t hostStart = head.rfind("https://", 0) == 0 ? 8 : head.rfind("http://", 0) == 0 ? 7 : 0;
-    return hostStart != 0 && url.size() > hostStart && url[hostStart] != '/';
-}
 
 std::unique_ptr<HttpClient> createCurlHttpClient(MainThreadQueue& queue, HttpSettings settings) {
     return std::make_unique<CurlHttpClient>(queue, settings);
