@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "../../../src/render/PngEncoder.h"
 #include "engine/Image.h"
@@ -32,6 +33,17 @@ std::optional<Image> decodeImage(const void* data, size_t size) {
     stbi_image_free(pixels);
     if (image.empty()) return std::nullopt;
     return image;
+}
+
+std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide) {
+    const auto header = readPictureHeader(data, size);
+    if (!header || header->width == 0 || header->height == 0 || header->width > maxSide || header->height > maxSide)
+        return std::nullopt;
+    try {
+        return decodeImage(data, size);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Image> loadImage(const std::string& path) {
