@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice:
-# once optimised with warnings as errors, once under AddressSanitizer and UBSan.
+# Installs what is missing, then builds and runs the whole test suite twice: once optimised with
+# warnings as errors, once under AddressSanitizer and UBSan; then builds the browser version and
+# plays it in headless Chromium (tests/web).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -15,3 +16,7 @@ ctest --test-dir "$root/build/test" --output-on-failure --timeout 300 -j "$jobs"
 "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBC_WERROR=ON -DBC_SANITIZE=ON -DBC_BENCH=OFF "${offline[@]}"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/asan" --output-on-failure --timeout 300 -j "$jobs"
+
+BC_WEB_BUILD_DIR="$root/build/web-test" "$root/scripts/web.sh" --build-only "${offline[@]}"
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error &&
+  BC_WEB_PAGE="$root/build/web-test/page" BC_WEB_SHOTS="$root/build/web-test/screenshots" npm test)
