@@ -666,6 +666,7 @@ def cabinet_panel():
 # --- dishes ("Cleaningdishes.csb" on "dishwashBg") -------------------------------------------------------
 
 PLATE_IN, PLATE_OUT_L, PLATE_OUT_R = [430, 190], [-220, 190], [1200, 190]
+SPONGE_AT, TAP_AT = (800, 420), (540, 410)
 
 
 def dish_panel():
@@ -679,8 +680,8 @@ def dish_panel():
             sprite("Bubble", pic("dishfoam"), PLATE_IN[0] + 30, PLATE_IN[1] + 20, visible=False, z=2),
             sprite("water", pic("water"), 430, 345, visible=False, z=3),
             sprite("faucet", pic("faucet"), 360, 470, z=4),
-            sprite("washitem1", pic("taphandle"), 540, 410, z=5),
-            sprite("washitem0", pic("sponge"), 800, 420, z=6)]
+            sprite("washitem1", pic("taphandle"), *TAP_AT, z=5),
+            sprite("washitem0", pic("sponge"), *SPONGE_AT, z=6)]
     tl = Timeline()
     s, e = tl.anim("plateCome", 0, 25)
     tl.keys("plate", "position", [(s, PLATE_OUT_L), (e, PLATE_IN)], "backOut")
@@ -709,13 +710,17 @@ def dish_panel():
 # --- breakfast panels (below the screen until the root brings them up) ----------------------------------
 
 PANEL_REST, PANEL_IN = [480, -380], [480, 320]
+PAN_AT, EGG_ITEMS_AT = (473, 215), [(690, 330), (690, 140), (300, 123)]  # oil, egg, stove knob
+CUP_AT, TEA_ITEMS_AT = (430, 175), [(660, 330), (660, 140)]  # teapot, sugar
+TOASTER_AT, TOASTER_ITEMS_AT = (440, 200), [(670, 350), (670, 185), (600, 235)]  # two slices, lever
+FOOD_AT = [(300, 170), (425, 175), (545, 165), (660, 178)]  # egg, toast, tea, milk
 
 
 def egg_panel():
     """Oil into the pan, an egg cracked into it, then the stove lit: flames, a growing white, steam."""
     kids = [sprite("worktop", pic("worktop"), 480, 240), sprite("hob", pic("hob"), 430, 190)]
     kids += [sprite(f"flame{i}", pic("flame"), x, 172, scale=0) for i, x in enumerate([380, 430, 480])]
-    kids += [sprite("pan", pic("pan"), 473, 215, z=1),
+    kids += [sprite("pan", pic("pan"), *PAN_AT, z=1),
              sprite("oilpool", pic("oilpool"), 430, 218, opacity=0, z=2),
              sprite("eggwhite", pic("eggwhite"), 430, 222, scale=0, z=2),
              sprite("yolk", pic("yolk"), 432, 228, scale=0, z=2),
@@ -724,9 +729,9 @@ def egg_panel():
              sprite("shellR", pic("shellR"), 455, 305, visible=False, z=4),
              sprite("steam0", pic("steam"), 400, 290, opacity=0, z=4),
              sprite("steam1", pic("steam"), 460, 290, opacity=0, z=4),
-             sprite("eggitem0", pic("oil"), 690, 330, z=3),
-             sprite("eggitem1", pic("egg"), 690, 140, z=3),
-             sprite("eggitem2", pic("knob"), 300, 123, z=3)]
+             sprite("eggitem0", pic("oil"), *EGG_ITEMS_AT[0], z=3),
+             sprite("eggitem1", pic("egg"), *EGG_ITEMS_AT[1], z=3),
+             sprite("eggitem2", pic("knob"), *EGG_ITEMS_AT[2], z=3)]
     tl = Timeline()
     s, e = tl.anim("eggitemAni0", 0, 39)
     wiggle(tl, "eggitem0", s, e)
@@ -776,15 +781,15 @@ def egg_panel():
 def tea_panel():
     """Tea poured from the pot into the cup, then two sugar cubes dropped in."""
     kids = [sprite("worktop", pic("worktop"), 480, 240),
-            sprite("cupBack", pic("cup"), 430, 175, scale=1.2, z=1),
+            sprite("cupBack", pic("cup"), *CUP_AT, scale=1.2, z=1),
             sprite("teasurface", pic("teasurface"), 418, 236, scale=1.2, opacity=0, z=2),
             sprite("teastream", pic("teastream"), 474, 288, visible=False, z=2),
             sprite("cube0", pic("sugarcube"), 420, 330, visible=False, z=2),
             sprite("cube1", pic("sugarcube"), 440, 330, visible=False, z=2),
             sprite("steam0", pic("steam"), 400, 280, opacity=0, z=2),
             sprite("steam1", pic("steam"), 450, 280, opacity=0, z=2),
-            sprite("teaitem0", pic("teapot"), 660, 330, scale=0.85, z=3),
-            sprite("teaitem1", pic("sugarbowl"), 660, 140, z=3)]
+            sprite("teaitem0", pic("teapot"), *TEA_ITEMS_AT[0], scale=0.85, z=3),
+            sprite("teaitem1", pic("sugarbowl"), *TEA_ITEMS_AT[1], z=3)]
     tl = Timeline()
     s, e = tl.anim("teaitemAni0", 0, 39)
     wiggle(tl, "teaitem0", s, e, 8, 0.85)
@@ -822,11 +827,11 @@ SLOT_X = [392, 488]
 def toaster_panel():
     """Two slices into the toaster, the lever pressed: it glows and hums, and out pop two toasts."""
     kids = [sprite("worktop", pic("worktop"), 480, 240),
-            sprite("tosterback", pic("toasterback"), 440, 200, z=1),
-            sprite("tosteritem0", pic("bread"), 670, 350, z=2),
-            sprite("tosteritem1", pic("bread"), 670, 185, z=2),
+            sprite("tosterback", pic("toasterback"), *TOASTER_AT, z=1),
+            sprite("tosteritem0", pic("bread"), *TOASTER_ITEMS_AT[0], z=2),
+            sprite("tosteritem1", pic("bread"), *TOASTER_ITEMS_AT[1], z=2),
             sprite("tosterfront", pic("toasterfront"), 440, 160, z=3),
-            sprite("tosteritem2", pic("lever"), 600, 235, z=4)]
+            sprite("tosteritem2", pic("lever"), *TOASTER_ITEMS_AT[2], z=4)]
     tl = Timeline()
     f = 0
     for i in range(2):
@@ -866,12 +871,11 @@ def toaster_panel():
 def eating_panel():
     """Breakfast on the table; each item goes to the child whose ring glows and is eaten or drunk."""
     items = [pic("eggplate"), pic("toastplate"), pic("teacup"), pic("milk")]
-    item_at = [(300, 170), (425, 175), (545, 165), (660, 178)]
     kids = [sprite("table", pic("table"), 480, 75)]
     for i in range(4):
         j = 1 if i % 2 == 0 else 0
         kids.append(sprite(f"eatingdumm{i}", pic("ring"), *MOUTH_AT[j], opacity=0, z=1))
-    kids += [sprite(f"item{i}", items[i], *item_at[i], z=2) for i in range(4)]
+    kids += [sprite(f"item{i}", items[i], *FOOD_AT[i], z=2) for i in range(4)]
     tl = Timeline()
     f = 0
     for i in range(4):
