@@ -606,7 +606,7 @@ def dustbin():
     root = {"name": "root", "type": "node", "size": [150, 190], "anchor": [0.5, 0.5],
             "children": [sprite("drop", pic("litter/banana"), 75, 240, visible=False),
                          sprite("body", pic("bin/bin"), 75, 80),
-                         sprite("lid", pic("bin/lid"), 75, 168, anchor=[0.05, 0.5])]}
+                         sprite("lid", pic("bin/lid"), 7.5, 168, anchor=[0.05, 0.5])]}
     tl = Timeline()
     for i, kind in enumerate(LITTER):
         s, e = tl.anim(f"itemDrop{i}", 10 + 24 * i, 32 + 24 * i)
@@ -622,13 +622,17 @@ def dustbin():
 # --- scene files: the flower panel ---
 
 def flower_panel():
+    """The three flower items wait scaled away on their homes; each one's animations keep to a block of
+    frames of its own (hint, pick-up, drop, in playing order), so no later item's hint falls between the
+    keys of an earlier item's track and brings a poured item back."""
     items = [("floweritem0", "flower/seeds"), ("floweritem1", "flower/bulbs"), ("floweritem2", "flower/can")]
     kids = []
     for k, (name, p) in enumerate(items):
         kids.append(sprite(name, pic(p), *FLOWER_HOMES[k], scale=[0, 0], z=3))
     hx, hy = HOLE_AT
     kids += [sprite("seeds", pic("flower/seedsdrop"), hx, hy + 4, visible=False, z=1),
-             sprite("bulbs", pic("flower/bulbsdrop"), hx, hy + 6, visible=False, z=1)]
+             sprite("bulbs", pic("flower/bulbsdrop"), hx, hy + 6, visible=False, z=1),
+             sprite("soil", pic("hole0"), hx, hy, visible=False, z=1)]
     for j in range(4):
         kids.append(sprite(f"water{j}", pic("flower/drop"), hx - 24 + 16 * j, hy + 60, visible=False, z=2))
     for d, (x, y) in enumerate(FLOWERS_AT):
@@ -636,32 +640,33 @@ def flower_panel():
     tl = Timeline()
     s, e = tl.anim("floweritemCome0", 0, 20)
     tl.keys("floweritem0", "scale", [(s, [0, 0]), (e, [1, 1])], "backOut")
+    drops = []
     for k, (name, _) in enumerate(items):
-        s, e = tl.anim(f"floweritemAni{k}", 30 + 70 * k, 90 + 70 * k)
+        b = 30 + 190 * k
+        s, e = tl.anim(f"floweritemAni{k}", b, b + 60)
         tl.keys(name, "scale", [(s, [1, 1]), (s + 30, [1.12, 1.12]), (e, [1, 1])], "sineInOut")
         wiggle(tl, name, s, e, 8)
-        tl.keys(name, "opacity", [(s, 255)])
-        s, e = tl.anim(f"floweritemEmpty{k}", 250 + 10 * k, 255 + 10 * k)
+        s, e = tl.anim(f"floweritemEmpty{k}", b + 65, b + 70)
         tl.keys(name, "scale", [(s, [1, 1]), (e, [1, 1])])
         tl.keys(name, "rotation", [(s, 0), (e, 0)])
+        drops.append(tl.anim(f"floweritemDrop{k}", b + 80, b + (170 if k < 2 else 250)))
     # The drops: each item moves to the spot above the hole, tips over and pours.
-    s, e = tl.anim("floweritemDrop0", 290, 380)
-    pour(tl, "floweritem0", s, e, -100)
-    tl.keys("seeds", "visible", [(s, False), (s + 20, True)])
-    s, e = tl.anim("floweritemDrop1", 390, 480)
-    pour(tl, "floweritem1", s, e, -100)
-    tl.keys("bulbs", "visible", [(s, False), (s + 20, True)])
-    tl.keys("seeds", "visible", [(s, True), (s + 60, False)])
-    s, e = tl.anim("floweritemDrop2", 490, 660)
-    pour(tl, "floweritem2", s, e, -40)
+    (s0, e0), (s1, e1), (s2, e2) = drops
+    pour(tl, "floweritem0", s0, e0, -100)
+    tl.keys("seeds", "visible", [(s0, False), (s0 + 20, True)])
+    pour(tl, "floweritem1", s1, e1, -100)
+    tl.keys("bulbs", "visible", [(s1, False), (s1 + 20, True)])
+    tl.keys("seeds", "visible", [(s1, True), (s1 + 60, False)])
+    pour(tl, "floweritem2", s2, e2, -40)
     for j in range(4):
-        for a in range(s + 12 + 5 * j, e - 20, 20):
+        for a in range(s2 + 12 + 5 * j, e2 - 20, 20):
             tl.key(f"water{j}", "visible", a, True)
             tl.keys(f"water{j}", "position", [(a, [HOLE_AT[0] + 20 + 14 * j, HOLE_AT[1] + 70]),
                                               (a + 18, [HOLE_AT[0] - 10 + 14 * j, HOLE_AT[1] + 10])], "quadIn")
             tl.key(f"water{j}", "visible", a + 19, False)
     s, e = tl.anim("flowerGrowing", 670, 880)
     tl.keys("bulbs", "visible", [(s, True), (s + 30, False)])
+    tl.keys("soil", "visible", [(s, False), (s + 30, True)])  # the hole is filled in
     for d in range(3):
         a = s + 20 + 30 * d
         tl.keys(f"flower{d}", "scale", [(s, [0, 0]), (a, [0.2, 0.05]), (a + 100, [0.8, 0.9])], "backOut")
