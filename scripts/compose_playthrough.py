@@ -20,16 +20,21 @@ ROOT = Path(__file__).resolve().parent.parent
 SCRIPTS = ROOT / "tests" / "e2e" / "activities"
 OUT = ROOT / "tests" / "e2e" / "playthrough" / "WholeGame.input"
 
-# The activities in the order "next" visits them: script name and the time of its board tap there.
+# The activities in the order "next" visits them: script name, the time of its board tap there, and
+# the time in that script when the child stops to take a photo (None: no photo).
 ACTIVITIES = [
-    ("Room", 9.5),
-    ("Kitchen", 9.5),
-    ("Washing", 9.5),
+    ("Room", 9.5, None),
+    ("Kitchen", 9.5, None),
+    ("Washing", 9.5, None),
+    ("Garden", 9.5, 130.6),  # the garden decorated, before its done button
 ]
 
 # Level-up popup buttons (levelUpMenu.csb) and the screens' own home buttons, in design units.
 POPUP_HOME, POPUP_NEXT = (340, 200), (620, 200)
 BANNER_CROSS, SELECTION_HOME, EXIT_YES = (880, 594), (530, 45), (320, 265)
+CAMERA, PHOTO_SAVE = (40, 320), (480, 98)
+PHOTO_SAVE_AFTER = 4.0  # the photo panel takes taps 3.5 s after the capture
+PHOTO_SECONDS = 5.5  # the photo's time in the activity, to the panel put away
 POPUP_LIVE_AFTER = 2.0  # the popup takes taps 1.5 s after it opens
 TAP_LENGTH = 0.1
 
@@ -79,14 +84,25 @@ def leave(t, events, expects):
     return t + 9.5
 
 
+def with_photo(at, events, expects):
+    """An activity's script with a photo taken at `at` (the camera, then save once the panel is live)
+    and everything after it moved on by the photo's time."""
+    later = lambda items: [(t + PHOTO_SECONDS if t >= at else t, e) for t, e in items]
+    events = later(events) + tap(at, CAMERA) + tap(at + PHOTO_SAVE_AFTER, PHOTO_SAVE)
+    expects = later(expects) + [(at + 1.0, "file GalleryImageName.png")]
+    return sorted(events, key=lambda x: x[0]), expects
+
+
 def compose():
     lines = ["# The whole game as a child plays it, every move right: written by scripts/compose_playthrough.py",
              "# from the activities' scripts in tests/e2e/activities/ (edit those, then run it again).",
              "# strict"]
     events, expects = [], []
     opened = None  # when the activity being added was opened, in the whole run
-    for index, (name, board) in enumerate(ACTIVITIES):
+    for index, (name, board, photo) in enumerate(ACTIVITIES):
         own_events, own_expects = read(name)
+        if photo is not None:
+            own_events, own_expects = with_photo(photo, own_events, own_expects)
         popup = popup_time(name, own_expects)
         if opened is None:  # the first activity keeps the title and selection before its board
             opened = board
