@@ -559,8 +559,10 @@ def dustbin_file():
              sprite("lid", pic("dustbinlid"), 10, 164, anchor=[0.04, 0.2])]
     root = {"name": "root", "type": "node", "size": [170, 200], "children": kids}
     tl = Timeline()
+    # From frame 1: "go to frame 0 and pause" applies every track at frame 0, which must leave the
+    # falling pieces hidden.
     for i in range(5):
-        s, e = tl.anim(f"itemDrop{i}", 30 * i, 30 * i + 29)
+        s, e = tl.anim(f"itemDrop{i}", 1 + 30 * i, 30 * i + 30)
         tl.keys("lid", "rotation", [(s, 0), (s + 5, -40), (s + 18, -40), (e - 2, 0)], "backOut")
         tl.key(f"drop{i}", "visible", s, True)
         tl.keys(f"drop{i}", "position", [(s, [85, 250]), (s + 4, [85, 250]), (s + 16, [85, 110])], "quadIn")
