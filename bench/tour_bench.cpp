@@ -2,13 +2,14 @@
 // to the selection each time) replayed headless on the fixed clock, every frame updated and drawn by
 // the software rasteriser. Prints, for each screen outside scene switches and for all frames, the
 // main-thread CPU per frame (mean, p99, max) with its update and drawing parts, then the switch frames
-// and the peak RSS.
+// and the peak RSS beside the decoded pictures the texture cache held.
 //
 // The update column is the baseline: what a frame costs before anything is drawn.
 #include <cstdio>
 #include <map>
 
 #include "BenchTools.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ int main(int argc, char** argv) {
     bench::ReplayOptions options;
     options.script = argc > 1 ? argv[1] : bench::benchFile("tour.input");
     options.seconds = argc > 2 ? std::atof(argv[2]) : 58;
+    double pictureMiB = 0;  // the most the texture cache held at once, decoded
+    options.afterFrame = [&](bc::Runtime& runtime, size_t) {
+        const bc::TextureCache& cache = bc::TextureCache::of(&runtime.director());
+        double bytes = 0;
+        for (const auto& name : cache.names())
+            if (auto texture = cache.cached(name)) bytes += double(texture->width()) * texture->height() * 4;
+        pictureMiB = std::max(pictureMiB, bytes / (1024.0 * 1024.0));
+    };
     const auto frames = bench::replay(options);
     if (frames.empty()) return 1;
 
@@ -54,6 +63,7 @@ int main(int argc, char** argv) {
     steady.print("all frames outside switches");
     switches.print("switch frames");
     all.print("every frame");
-    std::printf("  peak RSS %.1f MiB\n", bench::peakRssMiB());
+    std::printf("  peak RSS %.1f MiB; the texture cache held at most %.1f MiB of decoded pictures\n",
+                bench::peakRssMiB(), pictureMiB);
     return 0;
 }

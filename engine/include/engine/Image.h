@@ -56,8 +56,9 @@ std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t m
 /// Writes `image` as a PNG file. The file appears whole or not at all; false on failure.
 bool savePng(const Image& image, const std::string& path);
 
-/// Starts writing `image` as a PNG file on a worker thread, after the write `after` (if any) is done;
-/// the future tells whether the file was written. Dropping the last copy of the future waits for it.
-std::shared_future<bool> savePngLater(Image image, std::string path, std::shared_future<bool> after = {});
+/// Queues `image` to be written as a PNG file by a worker thread that writes files one after the
+/// other, in the order asked; the future tells whether the file was written. Every write queued
+/// before the process exits is finished.
+std::shared_future<bool> savePngLater(Image image, std::string path);
 
 }  // namespace bc

@@ -58,9 +58,6 @@ class SceneReader {
   private:
     std::shared_ptr<Node> build(const SceneNodeDesc& desc, std::vector<std::string>& openFiles);
     std::shared_ptr<Node> buildFile(const std::string& fileName, std::vector<std::string>& openFiles);
-    /// The pictures the nodes of `fileName` and of the files it embeds show.
-    void collectPictures(const std::string& fileName, std::vector<std::string>& pictures,
-                         std::vector<std::string>& openFiles);
 
     PathResolver resolver_;
     std::map<std::string, std::shared_ptr<const SceneFileDesc>> cache_;  // by resolved path

@@ -31,31 +31,18 @@ class TextureCache {
     /// The texture of picture `file`, decoded on first use. Null when the file is missing or unreadable
     /// (logged as a miss once per name); a later call tries again, so a file that appears is found.
     std::shared_ptr<const Texture> load(const std::string& file);
-    /// Starts decoding, on worker threads, the pictures of `files` that are neither cached nor on their
-    /// way; load() then takes each when it is ready (waiting for it if need be), so a screen's pictures
-    /// decode side by side, or before they are first shown. Results and misses are as load()'s.
-    void prefetch(const std::vector<std::string>& files);
     /// The cached texture of `file` without loading; null when not cached.
     std::shared_ptr<const Texture> cached(const std::string& file) const;
-    /// Forgets every texture (and every decoding under way); sprites keep showing what they hold, new
-    /// loads read the files again.
-    void removeAllTextures();
+    /// Forgets every texture; sprites keep showing what they hold, new loads read the files again.
+    void removeAllTextures() { textures_.clear(); }
     /// Textures currently cached.
     size_t size() const { return textures_.size(); }
     /// The names of the cached pictures, in no particular order.
     std::vector<std::string> names() const;
 
-    TextureCache(const TextureCache&) = delete;
-    TextureCache& operator=(const TextureCache&) = delete;
-    ~TextureCache();
-
   private:
-    struct Decoding;
-
     PathResolver resolver_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
-    std::unordered_map<std::string, std::shared_ptr<Decoding>> decoding_;
-    std::unique_ptr<class DecodePool> pool_;
     std::set<std::string> reportedMissing_;
 };
 

@@ -40,8 +40,8 @@ bool displayAvailable() {
     return false;
 }
 
-// Screenshots are encoded and written on a worker while the run goes on, one after the other; a few
-// may wait, so a run that outpaces the encoder holds only a few frames in memory.
+// Screenshots are encoded and written on a worker while the run goes on; only a few may wait, so a
+// run that outpaces the encoder holds only a few frames in memory.
 constexpr size_t kMaxShotsInFlight = 2;
 
 struct ShotInFlight {
@@ -100,9 +100,7 @@ bool writeDueOutputs(Runtime& runtime, Schedule& schedule) {
     for (auto it = schedule.shots.begin(); it != schedule.shots.end();) {
         if (it->time > now + kEpsilon) { ++it; continue; }
         ok = finishShots(schedule, kMaxShotsInFlight - 1) && ok;
-        std::shared_future<bool> previous;
-        if (!schedule.shotsInFlight.empty()) previous = schedule.shotsInFlight.back().written;
-        schedule.shotsInFlight.push_back({it->file, runtime.screenshotLater(it->file, previous)});
+        schedule.shotsInFlight.push_back({it->file, runtime.screenshotLater(it->file)});
         it = schedule.shots.erase(it);
     }
     for (auto it = schedule.dumps.begin(); it != schedule.dumps.end();) {

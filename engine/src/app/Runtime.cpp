@@ -138,9 +138,9 @@ bool Runtime::screenshot(const std::string& path) {
     return savePng(renderer().readFrame(), path);
 }
 
-std::shared_future<bool> Runtime::screenshotLater(const std::string& path, std::shared_future<bool> after) {
+std::shared_future<bool> Runtime::screenshotLater(const std::string& path) {
     drawNow();
-    return savePngLater(renderer().readFrame(), path, std::move(after));
+    return savePngLater(renderer().readFrame(), path);
 }
 
 // The application decides what going to the background means (the game pauses the frame loop).

@@ -60,8 +60,8 @@ public:
     void drawNow();
     /// Writes a PNG of the current frame (drawn now from the draw list).
     bool screenshot(const std::string& path);
-    /// The same, encoded and written on a worker after the write `after` (if any); see savePngLater.
-    std::shared_future<bool> screenshotLater(const std::string& path, std::shared_future<bool> after = {});
+    /// The same, encoded and written on a worker; see savePngLater.
+    std::shared_future<bool> screenshotLater(const std::string& path);
 
     /// Tells the app it went to the background / came back.
     void enterBackground();

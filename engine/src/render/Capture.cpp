@@ -68,13 +68,9 @@ void ScreenCapture::captureFrame(const DrawList& frame) {
     // The frame pays for drawing and reading back; encoding and writing happen on a worker. Each
     // report still runs at the queue's next drain, which waits for its file, so the callback lands on
     // the same frame on every run and replays stay exact.
-    // Captures of one frame are written one after the other, as two may name the same file.
-    std::shared_future<bool> previous;
-    // (An empty picture or path fails there too.)
-    for (const Request& request : due) {
-        previous = savePngLater(pixels, request.path, previous);
-        report(request, previous);
-    }
+    // (The writer writes files one after the other, so two captures of one file do not collide; an
+    // empty picture or path fails there too.)
+    for (const Request& request : due) report(request, savePngLater(pixels, request.path));
 }
 
 }  // namespace bc

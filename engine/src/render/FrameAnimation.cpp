@@ -25,8 +25,6 @@ void FrameAnimation::addFrame(const std::string& picture) {
 void FrameAnimation::start(Node* target) {
     TimedAction::start(target);
     shown_ = -1;
-    // The pictures decode on the workers while the first ones show, not one by one as they come up.
-    if (auto* sprite = dynamic_cast<Sprite*>(target)) TextureCache::of(sprite->director()).prefetch(frames_);
 }
 
 void FrameAnimation::update(double progress) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "PngEncoder.h"
+#include "Workers.h"
 
 namespace bc {
 namespace {
@@ -72,20 +73,20 @@ bool savePng(const Image& image, const std::string& path) {
     return true;
 }
 
-std::shared_future<bool> savePngLater(Image image, std::string path, std::shared_future<bool> after) {
+std::shared_future<bool> savePngLater(Image image, std::string path) {
 #ifdef __EMSCRIPTEN__
     // The browser build runs without worker threads: the file is written now, in order.
-    if (after.valid()) after.wait();
     std::promise<bool> written;
     written.set_value(savePng(image, path));
     return written.get_future().share();
 #else
-    return std::async(std::launch::async,
-                      [image = std::move(image), path = std::move(path), after = std::move(after)] {
-                          if (after.valid()) after.wait();
-                          return savePng(image, path);
-                      })
-        .share();
+    static Workers writer(1);
+    auto written = std::make_shared<std::promise<bool>>();
+    std::shared_future<bool> result = written->get_future().share();
+    writer.run([image = std::move(image), path = std::move(path), written] {
+        written->set_value(savePng(image, path));
+    });
+    return result;
 #endif
 }
 

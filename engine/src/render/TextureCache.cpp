@@ -1,9 +1,5 @@
 #include "engine/TextureCache.h"
 
-#include <condition_variable>
-#include <mutex>
-
-#include "DecodePool.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/ImageTexture.h"
@@ -12,21 +8,7 @@
 
 namespace bc {
 
-// One picture on its way: decoded on a worker, taken by load() on the main thread.
-struct TextureCache::Decoding {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    bool dropped = false;  // forgotten before a worker took it: not decoded at all
-    std::optional<Image> image;
-};
-
 TextureCache::TextureCache(PathResolver resolver) : resolver_(std::move(resolver)) {}
-
-TextureCache::~TextureCache() {
-    removeAllTextures();
-    pool_.reset();  // joins the workers while the cache is still whole
-}
 
 TextureCache& TextureCache::of(Director* director) {
     if (!director) {
@@ -52,51 +34,11 @@ TextureCache& TextureCache::current() {
     return of(Director::current());
 }
 
-void TextureCache::prefetch(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-        if (file.empty() || textures_.count(file) || decoding_.count(file)) continue;
-        const std::string path = resolver_ ? resolver_(file) : file;
-        if (path.empty()) continue;  // load() reports the miss
-        auto decoding = std::make_shared<Decoding>();
-        decoding_[file] = decoding;
-        if (!pool_) pool_ = std::make_unique<DecodePool>();
-        pool_->run([decoding, path] {
-            {
-                std::lock_guard lock(decoding->mutex);
-                if (decoding->dropped) return;
-            }
-            std::optional<Image> image = loadImage(path);
-            std::lock_guard lock(decoding->mutex);
-            decoding->image = std::move(image);
-            decoding->finished = true;
-            decoding->done.notify_all();
-        });
-    }
-}
-
-void TextureCache::removeAllTextures() {
-    textures_.clear();
-    for (auto& [file, decoding] : decoding_) {
-        std::lock_guard lock(decoding->mutex);
-        decoding->dropped = true;
-    }
-    decoding_.clear();
-}
-
 std::shared_ptr<const Texture> TextureCache::load(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    std::optional<Image> image;
-    if (auto it = decoding_.find(file); it != decoding_.end()) {
-        std::shared_ptr<Decoding> decoding = it->second;
-        decoding_.erase(it);
-        std::unique_lock lock(decoding->mutex);
-        decoding->done.wait(lock, [&] { return decoding->finished; });
-        image = std::move(decoding->image);
-    } else {
-        const std::string path = resolver_ ? resolver_(file) : file;
-        if (!path.empty()) image = loadImage(path);
-    }
+    const std::string path = resolver_ ? resolver_(file) : file;
+    std::optional<Image> image = path.empty() ? std::nullopt : loadImage(path);
     std::shared_ptr<const Texture> texture = image ? ImageTexture::create(std::move(*image)) : nullptr;
     if (!texture) {
         if (reportedMissing_.insert(file).second) logMiss(file, "", "picture");

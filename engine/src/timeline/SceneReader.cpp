@@ -10,7 +10,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
-#include "engine/TextureCache.h"
 #include "engine/Timeline.h"
 
 namespace bc {
@@ -102,31 +101,8 @@ std::shared_ptr<const SceneFileDesc> SceneReader::load(const std::string& fileNa
 }
 
 std::shared_ptr<Node> SceneReader::readNode(const std::string& fileName) {
-    // Every picture of the tree starts decoding on the workers first; building then takes them in
-    // order, so the decoding of the later ones overlaps the wait for the first.
-    std::vector<std::string> pictures, openFiles;
-    collectPictures(fileName, pictures, openFiles);
-    TextureCache::current().prefetch(pictures);
+    std::vector<std::string> openFiles;
     return buildFile(fileName, openFiles);
-}
-
-void SceneReader::collectPictures(const std::string& fileName, std::vector<std::string>& pictures,
-                                  std::vector<std::string>& openFiles) {
-    if (std::find(openFiles.begin(), openFiles.end(), fileName) != openFiles.end() ||
-        openFiles.size() >= kMaxEmbedDepth)
-        return;  // buildFile reports it
-    auto desc = load(fileName);
-    if (!desc) return;
-    openFiles.push_back(fileName);
-    std::vector<const SceneNodeDesc*> todo{&desc->root};
-    while (!todo.empty()) {
-        const SceneNodeDesc* node = todo.back();
-        todo.pop_back();
-        if (node->kind == SceneNodeKind::Sprite && !node->picture.empty()) pictures.push_back(node->picture);
-        if (node->kind == SceneNodeKind::File) collectPictures(node->file, pictures, openFiles);
-        for (const auto& child : node->children) todo.push_back(&child);
-    }
-    openFiles.pop_back();
 }
 
 std::shared_ptr<Timeline> SceneReader::readTimeline(const std::string& fileName) {

@@ -207,26 +207,6 @@ TEST_F(RenderTest, CacheSharesTexturesAndForgetsThemOnRequest) {
     EXPECT_EQ(first->contentSize(), Size(4, 4));
 }
 
-TEST_F(RenderTest, PrefetchedPicturesLoadAsTheirFilesAreAndAClearDropsThem) {
-    TextureCache& cache = TextureCache::of(&director);
-    picture("a.png", 4, 4, kRed);
-    cache.prefetch({"a.png", "missing.png", "a.png"});
-    auto a = Sprite::create("a.png");
-    EXPECT_EQ(a->contentSize(), Size(4, 4));
-    EXPECT_EQ(a->texture(), cache.load("a.png"));
-    EXPECT_FALSE(cache.load("missing.png"));
-    EXPECT_EQ(LogConfig::misses().size(), 1u);  // the miss is logged by the load, once
-    LogConfig::clearMisses();
-
-    // A decode under way when the cache is emptied is dropped: the next load reads the file as it is
-    // then, as a photo just written over an older one must show.
-    picture("photo.png", 4, 4, kRed);
-    cache.prefetch({"photo.png"});
-    director.removeAllTextures();
-    picture("photo.png", 8, 2, kBlue);
-    EXPECT_EQ(Sprite::create("photo.png")->contentSize(), Size(8, 2));
-}
-
 TEST_F(RenderTest, UploadsAreReleasedWhenNoNodeHoldsTheTexture) {
     auto sprite = Sprite::create(picture("a.png", 4, 4, kRed));
     scene->addChild(sprite);
