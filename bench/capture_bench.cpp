@@ -1,7 +1,7 @@
 // Screen-capture benchmark.
 //
 // 1. The capture on the frame: the tour is replayed to the selection screen, then frames are run in
-//    pairs, one plain and one that takes a capture, and the main-thread CPU of both is printed with
+//    pairs, one drawn and one that takes a capture, and the main-thread CPU of both is printed with
 //    the time the report's drain still waited for the file.
 // 2. Headless throughput: the game executable replays the tour headless with a --shot every simulated
 //    second, against the same run without shots; simulated seconds per wall second, medians of
@@ -24,13 +24,14 @@ void captureOnTheFrame() {
     std::vector<double> plain, captured, waited;
     bench::ReplayOptions options;
     options.script = bench::benchFile("tour.input");
-    options.seconds = 9.0;  // the selection, banner closed
+    options.seconds = 21.0;  // the selection, banner closed, after the first activity
     options.afterFrame = [&](bc::Runtime& runtime, size_t frame) {
         if (frame + 1 != size_t(options.seconds * 30)) return;
         bc::ScreenCapture* capture = bc::ScreenCapture::of(&runtime.director());
         for (int i = 0; i < kPairs; ++i) {
             double t0 = bench::threadCpuMs();
             runtime.frame();
+            runtime.drawNow();  // as a window draws every frame
             plain.push_back(bench::threadCpuMs() - t0);
             bool reported = false;
             capture->capture(dir + "/capture.png", [&](bool, const std::string&) { reported = true; });
@@ -49,7 +50,7 @@ void captureOnTheFrame() {
     std::printf("capture_bench: one screen capture (PNG, 960x640) on the selection screen, %d frames each\n",
                 kPairs);
     std::printf("  frame with a capture  main-thread CPU median %6.2f ms  p95 %6.2f ms\n", c.median, c.p95);
-    std::printf("  plain frame           main-thread CPU median %6.2f ms  p95 %6.2f ms (baseline)\n", p.median,
+    std::printf("  drawn frame           main-thread CPU median %6.2f ms  p95 %6.2f ms (baseline)\n", p.median,
                 p.p95);
     std::printf("  capture on the frame  %6.2f ms (difference of the medians)\n", c.median - p.median);
     std::printf("  next drain waited for the file: median %.2f ms, max %.2f ms (0 in a window at 30 fps "

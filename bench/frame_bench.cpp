@@ -1,5 +1,5 @@
-// Frame benchmark on the busiest screen: the draw lists of the selection screen, recorded from the
-// tour (bench/tour.input) as the game plays it, drawn again through our renderer and, as the baseline,
+// Frame benchmark on the busiest screen: the draw lists of every frame of the selection screen in the
+// tour (bench/tour.input), recorded as the game plays them, drawn again through our renderer and, as the baseline,
 // through a minimal SDL loop that draws the same triangles with one SDL_RenderGeometry call per batch
 // on the same software rasteriser and surface. Also breaks our renderer's time down by kind of batch.
 #include <SDL.h>
@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double kFrom = 9.0, kTo = 16.0;  // the selection, banner closed (see tour.input)
-constexpr int kRounds = 3;
+constexpr const char kScreen[] = "GamePlaySceneSelection";
+constexpr int kRounds = 1;
 
 // The minimal loop: pictures uploaded as they are, every batch drawn as triangles.
 struct MinimalSdl {
@@ -66,14 +66,13 @@ int main() {
     std::vector<double> gameFrames;
     bench::ReplayOptions options;
     options.script = bench::benchFile("tour.input");
-    options.seconds = kTo;
+    options.seconds = 58;
     options.afterFrame = [&](bc::Runtime& runtime, size_t) {
-        if (runtime.director().time() < kFrom) return;
-        lists.push_back(runtime.director().drawList());
+        if (bc::runningScreenName(runtime.director()) == kScreen) lists.push_back(runtime.director().drawList());
     };
     const auto frames = bench::replay(options);
     for (const auto& f : frames)
-        if (f.screen == "GamePlaySceneSelection" && !f.switching) gameFrames.push_back(f.cpuMs);
+        if (f.screen == kScreen && !f.switching) gameFrames.push_back(f.cpuMs);
     if (lists.empty()) return 1;
 
     auto ours = bc::createOffscreenRenderer(960, 640);
