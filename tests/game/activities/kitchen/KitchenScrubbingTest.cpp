@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char kSponge[] = "sounds/cleaning-with-sponge.mp3";
 
-class KitchenCleaningTest : public KitchenTest {
+class KitchenScrubbingTest : public KitchenTest {
   protected:
     /// Plays up to the cabinet's spray being live.
     void toCabinet() {
@@ -21,7 +21,7 @@ class KitchenCleaningTest : public KitchenTest {
     int opacity(const std::string& name) { return node(name)->opacity(); }
 };
 
-TEST_F(KitchenCleaningTest, TheCabinetIsSprayedThenWipedCleanOnTheMoveAfterItsLastStep) {
+TEST_F(KitchenScrubbingTest, TheCabinetIsSprayedThenWipedCleanOnTheMoveAfterItsLastStep) {
     toCabinet();
     drop("cabitem0", "cabinBg/dust");
     const double sprayed = h.now();
@@ -68,7 +68,7 @@ TEST_F(KitchenCleaningTest, TheCabinetIsSprayedThenWipedCleanOnTheMoveAfterItsLa
 
 // The dirt on the kitchen's own cabinet fades one step a move too; when it starts fainter than
 // the close-up's dirt it stops at nothing instead of wrapping round to fully dirty.
-TEST_F(KitchenCleaningTest, FainterCabinetDirtStopsAtNothing) {
+TEST_F(KitchenScrubbingTest, FainterCabinetDirtStopsAtNothing) {
     toCabinet();
     drop("cabitem0", "cabinBg/dust");
     after(h.now(), 9.0);
@@ -80,7 +80,7 @@ TEST_F(KitchenCleaningTest, FainterCabinetDirtStopsAtNothing) {
     release();
 }
 
-TEST_F(KitchenCleaningTest, EachPlateIsScrubbedAndRinsedAndThreeComeInTurn) {
+TEST_F(KitchenScrubbingTest, EachPlateIsScrubbedAndRinsedAndThreeComeInTurn) {
     toCabinet();
     drop("cabitem0", "cabinBg/dust");
     after(h.now(), 9.0);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ActivityHarness.h"
+#include "../ActivityHarness.h"
 
 namespace activitytest {
 
