@@ -13,6 +13,9 @@
 #include <fstream>
 
 #include "BenchTools.h"
+#include "engine/Audio.h"
+#include "engine/HostBridge.h"
+#include "engine/LinkOpener.h"
 
 namespace {
 
@@ -32,6 +35,12 @@ std::vector<bc::InputEvent> roundEvents(std::vector<bc::InputEvent> events) {
                              [](const bc::InputEvent& e) { return e.kind == bc::InputEvent::Kind::KeyBack; });
     events.erase(exit, events.end());
     return events;
+}
+
+void forgetRecordedCalls(bc::Services& services) {
+    if (auto* audio = dynamic_cast<bc::RecordingAudio*>(services.audio.get())) audio->clearCalls();
+    if (auto* host = dynamic_cast<bc::RecordingHostBridge*>(services.host.get())) host->clearCalls();
+    if (auto* links = dynamic_cast<bc::RecordingLinkOpener*>(services.links.get())) links->clearCalls();
 }
 
 }  // namespace
@@ -73,7 +82,7 @@ int main(int argc, char** argv) {
         const double titleAt = director.time();
         double shift = 0;
         std::vector<std::string> firstVisits;
-        double firstMiB = 0;
+        std::vector<double> residents;  // after each round
         const double start = bench::wallMs();
         for (int round = 1; round <= rounds; ++round) {
             std::vector<std::string> visits{screen()};
@@ -88,12 +97,18 @@ int main(int argc, char** argv) {
             const double limit = director.time() + 10;
             while (screen() != "MainMenu" && director.time() < limit) frame();
             if (screen() != visits.back()) visits.push_back(screen());
+            // Headless, sounds, host calls and links are recorded rather than played: a real device
+            // keeps no such log, so it is emptied before the game's own memory is read.
+            forgetRecordedCalls(runtime.services());
+            residents.push_back(residentMiB());
             if (round == 1) {
                 firstVisits = visits;
-                firstMiB = residentMiB();
                 std::printf("round 1: %zu screens, %.1f simulated s, resident %.1f MiB\n", visits.size(),
-                            director.time(), firstMiB);
-            } else if (visits != firstVisits) {
+                            director.time(), residents.back());
+            } else if (round % 10 == 0) {
+                std::printf("round %d: resident %.1f MiB\n", round, residents.back());
+            }
+            if (round > 1 && visits != firstVisits) {
                 std::fprintf(stderr, "round %d visited other screens than the first (%zu against %zu)\n", round,
                              visits.size(), firstVisits.size());
                 status = 1;
@@ -101,10 +116,18 @@ int main(int argc, char** argv) {
             }
             shift = director.time() - titleAt;
         }
-        const double lastMiB = residentMiB();
-        std::printf("after %d rounds: resident %.1f MiB (%+.1f MiB since the first round), peak %.1f MiB, "
+        // Pictures still decoding on the workers when a round ends make single readings scatter by a few
+        // MiB: the medians of the first and the last ten rounds show the trend.
+        const size_t ten = std::min<size_t>(10, residents.size());
+        const double early = bench::median({residents.begin(), residents.begin() + long(ten)});
+        const double late = bench::median({residents.end() - long(ten), residents.end()});
+        std::printf("after %zu rounds: resident %.1f MiB (%+.1f MiB since the first round; median of the first ten "
+                    "rounds %.1f MiB, of the last ten %.1f MiB, %+.1f MiB), range %.1f-%.1f MiB, peak %.1f MiB, "
                     "%.1f s wall\n",
-                    rounds, lastMiB, lastMiB - firstMiB, bench::peakRssMiB(), (bench::wallMs() - start) / 1000.0);
+                    residents.size(), residents.back(), residents.back() - residents.front(), early, late,
+                    late - early, *std::min_element(residents.begin(), residents.end()),
+                    *std::max_element(residents.begin(), residents.end()), bench::peakRssMiB(),
+                    (bench::wallMs() - start) / 1000.0);
     }
     std::filesystem::remove_all(dataDir);
     return status;
