@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../../ActivityHarness.h"
+#include "../ActivityHarness.h"
 #include "engine/ParticleSystem.h"
 
 namespace activitytest {
