@@ -33,6 +33,9 @@ run selection 14.1 --shot "9.8:$out/interstitial.png" --shot "14:$out/selection.
 11.6 down 0 880 594
 11.7 up 0 880 594
 IN
+# The photo frame in the decorated garden, once it has come in.
+"$game" --headless --strict --data-dir "$work/photo" --seconds 135 \
+    --input "$root/tests/e2e/activities/garden_photo.input" --shot "134.8:$out/photo-panel.png"
 # The level-up popup ends an activity; the viewer shows it after its reward animation.
 "$game" --headless --strict --data-dir "$work/levelup" --view levelUpMenu.csb --play ToyRewardGiven \
     --seconds 2.1 --shot "2:$out/level-up.png"

@@ -8,6 +8,10 @@
 #   # expect T node NAME                  a node named NAME is in the running scene at time T
 #   # expect T type TYPE                  a node of class TYPE is in the running scene at time T
 #   # expect T file NAME                  the file NAME is in the data directory at the end of the run
+#   # expect T shown NAME ON|OFF          the first node named NAME is visible and scaled above 0 (its own
+#                                         flags), or not
+#   # expect T y NAME Y                   the first node named NAME sits at height Y (whole units, the
+#                                         fraction dropped)
 #
 # Usage: cmake -DEXE=... -DASSETS=... -DSCRIPT=... -DWORK=... -P RunScript.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -85,6 +89,26 @@ foreach(what IN LISTS expectations)
       set(actual "(none)")
     endif()
     set(key "")
+  elseif(kind STREQUAL "shown" OR kind STREQUAL "y")
+    # Dumps list a node's keys in order (box, children, name, opacity, scaleX, scaleY, type, visible,
+    # x, y): after its name come its own values, with no brace before its "y".
+    list(GET parts 2 key)
+    list(GET parts 3 expected)
+    set(actual "(none)")
+    set(number "-?[0-9.]+")
+    if(dump MATCHES "\"name\": \"${key}\",[^{}]*\"scaleX\": (${number}),[^{}]*\"scaleY\": (${number}),[^{}]*\"visible\": (true|false),[^{}]*\"y\": (${number})")
+      set(sx ${CMAKE_MATCH_1})
+      set(sy ${CMAKE_MATCH_2})
+      set(visible ${CMAKE_MATCH_3})
+      set(height ${CMAKE_MATCH_4})
+      if(kind STREQUAL "y")
+        string(REGEX REPLACE "\\..*$" "" actual "${height}")
+      elseif(visible STREQUAL "true" AND NOT sx EQUAL 0 AND NOT sy EQUAL 0)
+        set(actual ON)
+      else()
+        set(actual OFF)
+      endif()
+    endif()
   else()
     message(FATAL_ERROR "unknown expectation: ${what}")
   endif()

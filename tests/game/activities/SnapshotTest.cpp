@@ -1,6 +1,7 @@
 // The photo: a camera tap hides the buttons, the capture writes "GalleryImageName.png", the frame comes
 // in with the picture and save or close take it away; a failed capture gives the buttons back; a
-// report that comes after the scene has left does nothing; the room's camera is never there.
+// report that comes after the scene has left does nothing; the room's camera is never there. Most
+// cases use a probe garden reduced to what the photo deals with; the last plays the garden itself.
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
+#include "garden/GardenPlay.h"
 #include "screens/GamePlaySceneSelection.h"
 
 namespace {
@@ -299,6 +301,42 @@ TEST_F(SnapshotTest, TheRoomsCameraIsNeverSeenAndNeverAnswers) {
     EXPECT_TRUE(lockOpen());
     EXPECT_FALSE(std::filesystem::exists(photoPath()));
     EXPECT_TRUE(panelIsAway());
+}
+
+// In the garden itself, taken while the picture grid is open: the picture holds neither the grid,
+// the decoration panel nor the buttons, and once the frame has gone the grid stays shut until a
+// category button opens it again.
+TEST_F(GardenTest, APhotoWithTheGridOpenLeavesItOutAndTheGridShutUntilACategoryOpensIt) {
+    playToDecoration();
+    ASSERT_TRUE(seen("camera"));
+    tap("DecoBg/btn0");
+    ASSERT_TRUE(seen("grid"));
+    const std::vector<bc::Vec2> covered{centre("home"),        centre("camera"),    centre(kSoundButtonName),
+                                        centre("DecoBg/btn0"), centre(thumb(0, 1)), centre("girdbtn1")};
+    const std::string before = h.dataDir() + "before.png";
+    ASSERT_TRUE(h.screenshot(before));
+    const bc::Image shown = *bc::loadImage(before);
+
+    tap("camera");
+    h.step();
+    const auto photo = bc::loadImage(h.services().files->writablePath() + kPhotoFile);
+    ASSERT_TRUE(photo);
+    for (bc::Vec2 p : covered)
+        EXPECT_NE(pixelAt(*photo, p), pixelAt(shown, p)) << "still in the photo at " << p.x << ", " << p.y;
+
+    advanceTo(h.now() + kPhotoShownDelay + kFrame);
+    tap("save");
+    h.advance(1.5);
+    EXPECT_TRUE(seen("DecoBg"));
+    EXPECT_TRUE(seen("camera"));
+    EXPECT_FALSE(seen("grid"));
+    const bc::Vec2 thumbAt = covered[4];
+    h.tap(thumbAt);  // where a thumbnail was: nothing to pick
+    h.step();
+    EXPECT_FALSE(seen("itemMove"));
+    tap("DecoBg/btn0");
+    EXPECT_TRUE(seen("grid"));
+    EXPECT_TRUE(seen(thumb(0, 1)));
 }
 
 }  // namespace
