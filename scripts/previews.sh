@@ -14,8 +14,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 fps=4                 # frames a second of the preview (it plays at the game's speed)
-start_after=2         # seconds after the activity opens: its banner has closed and the first stage runs
 length=${PREVIEW_SECONDS:-8}
+# Where each preview starts, in seconds after its activity opens: a stage with things moving.
+declare -A start_after=([Room]=3 [Kitchen]=5 [Washing]=8 [Garden]=115)
 
 # Each activity's opening time, from the script's "# <Name>, opened at T" lines.
 mapfile -t openings < <(sed -n 's/^# \([A-Za-z]*\), opened at \([0-9.]*\)$/\1 \2/p' "$script")
@@ -23,7 +24,7 @@ shots=()
 for line in "${openings[@]}"; do
     read -r name opened <<< "$line"
     for ((i = 0; i < length * fps; i++)); do
-        t=$(awk -v o="$opened" -v s="$start_after" -v i="$i" -v f="$fps" 'BEGIN { printf "%.2f", o + s + i / f }')
+        t=$(awk -v o="$opened" -v s="${start_after[$name]:-3}" -v i="$i" -v f="$fps" 'BEGIN { printf "%.2f", o + s + i / f }')
         shots+=(--shot "$t:$work/$name-$(printf %03d "$i").png")
     done
 done
