@@ -74,12 +74,6 @@ bool savePng(const Image& image, const std::string& path) {
 }
 
 std::shared_future<bool> savePngLater(Image image, std::string path) {
-#ifdef __EMSCRIPTEN__
-    // The browser build runs without worker threads: the file is written now, in order.
-    std::promise<bool> written;
-    written.set_value(savePng(image, path));
-    return written.get_future().share();
-#else
     static Workers writer(1);
     auto written = std::make_shared<std::promise<bool>>();
     std::shared_future<bool> result = written->get_future().share();
@@ -87,7 +81,6 @@ std::shared_future<bool> savePngLater(Image image, std::string path) {
         written->set_value(savePng(image, path));
     });
     return result;
-#endif
 }
 
 }  // namespace bc
