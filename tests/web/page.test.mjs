@@ -20,16 +20,28 @@ const viewport = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 
+// The page, and below /promo/ the fixture promotion site (its feeds name pictures on the same
+// server, @SERVER@ in them standing for the site's address): one origin, so fetch needs no CORS.
+const promoSite = path.join(root, "tests/data/promotion/site");
+
 function serve(folder) {
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
-    const file = path.join(folder, path.normalize(name));
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    let name = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    let base = folder;
+    if (name.startsWith("promo/")) {
+      base = promoSite;
+      name = name.slice("promo/".length);
+    }
+    const file = path.join(base, path.normalize(name));
+    if (!file.startsWith(base + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
+    let body = fs.readFileSync(file);
+    if (file.endsWith(".xml"))
+      body = Buffer.from(body.toString().replaceAll("@SERVER@", `http://127.0.0.1:${server.address().port}/promo`));
     response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(response);
+    response.end(body);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
@@ -77,8 +89,8 @@ describe("the web build in headless Chromium", { timeout: 240_000 }, () => {
     assert.ok(fs.existsSync(path.join(pageFolder, "brightchores.wasm")), `no web build in ${pageFolder}`);
     fs.mkdirSync(shots, { recursive: true });
     server = await serve(pageFolder);
-    // Nothing listens on the discard port: the promotion feeds fail at once, as in the other tests.
-    url = `http://127.0.0.1:${server.address().port}/index.html?promo-server=http://127.0.0.1:9`;
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    url = `${origin}/index.html?promo-server=${origin}/promo`;
     profile = fs.mkdtempSync(path.join(os.tmpdir(), "bc-chromium-"));
     browser = await puppeteer.launch({
       executablePath: chromium,
@@ -115,10 +127,15 @@ describe("the web build in headless Chromium", { timeout: 240_000 }, () => {
     await shot("title");
   });
 
-  it("turns the sound off with the mouse and opens the exit popup with Escape", async () => {
+  it("starts the music with the first click, turns the sound off with the mouse, opens the exit popup with Escape", async () => {
     const sound = await nodePoint("soundButton");
     await page.mouse.click(sound.x, sound.y);
     await waitFor(() => window.brightChores.state().store.soundState === false);
+    // The first gesture resumes Web Audio; the title's track plays on, muted by the button.
+    await waitFor(() => window.brightChores.audio()?.playing === true);
+    const audio = await page.evaluate(() => window.brightChores.audio());
+    assert.equal(audio.state, "running");
+    assert.match(audio.music, /\/bg\.mp3$/);
     await page.keyboard.press("Escape");
     await waitFor(() => window.brightChores.state().store.exitVisible === true);
     await shot("exit-popup");
@@ -147,6 +164,15 @@ describe("the web build in headless Chromium", { timeout: 240_000 }, () => {
     await shot("selection");
   });
 
+  it("has fetched the promotion feeds and downloaded their pictures", async () => {
+    await waitFor(() => window.brightChores.state().store.downloadmoreapps === true);
+    const store = (await state()).store;
+    assert.equal(store.downloadBigBanner, true);
+    assert.equal(store.downloadCompletemoregameName0, true);
+    const picture = store["ImagePathmoregameName0.jpg"];
+    assert.ok(await page.evaluate((file) => FS.analyzePath(file).exists, picture), `${picture} was not written`);
+  });
+
   it("closes the banner and taps a board into an activity", async () => {
     await waitForNode("cross");
     const cross = await nodePoint("cross");
@@ -168,6 +194,9 @@ describe("the web build in headless Chromium", { timeout: 240_000 }, () => {
     await waitForScreen("MainMenu", 60_000);
     const after = await state();
     assert.equal(after.store.soundState, false, "the sound stays off after a reload");
+    // Files beside the store (the downloaded pictures, the photo) are kept the same way.
+    const picture = after.store["ImagePathmoregameName0.jpg"];
+    assert.ok(await page.evaluate((file) => FS.analyzePath(file).exists, picture), `${picture} did not survive`);
     await waitForTime(7.3);
     await shot("title-after-reload");
   });
