@@ -124,6 +124,7 @@ describe("the web build in headless Chromium", { timeout: 240_000 }, () => {
     });
     assert.deepEqual(canvas, { width: viewport.width * 2, height: viewport.height * 2, loading: "none" });
     await waitForTime(7.3);  // the title's buttons have come in
+    figures.titleFrame = await page.evaluate(() => window.brightChores.frameStats());
     await shot("title");
   });
 
