@@ -191,16 +191,18 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
                          c0.g == c2.g && c0.b == c2.b && c0.a == c2.a && c0.r == c3.r && c0.g == c3.g &&
                          c0.b == c3.b && c0.a == c3.a;
     if (!uniform) return false;
-    // Edges 0-1 and 2-3 horizontal, 1-2 and 3-0 vertical, in both position and texture space.
-    const bool aligned = c0.position.y == c1.position.y && c1.position.x == c2.position.x &&
-                         c2.position.y == c3.position.y && c3.position.x == c0.position.x && c0.v == c1.v &&
-                         c1.u == c2.u && c2.v == c3.v && c3.u == c0.u;
-    if (!aligned || c0.position.x == c1.position.x || c0.position.y == c3.position.y) return false;
+    // In texture space edges 0-1 and 2-3 run along the rows, 1-2 and 3-0 along the columns. On screen
+    // they run the same way (upright, maybe mirrored) or the other way round (a quarter turn, maybe mirrored).
+    if (c0.v != c1.v || c1.u != c2.u || c2.v != c3.v || c3.u != c0.u) return false;
+    const Vec2 &p0 = c0.position, &p1 = c1.position, &p2 = c2.position, &p3 = c3.position;
+    const bool upright = p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x;
+    const bool turned = p0.x == p1.x && p1.y == p2.y && p2.x == p3.x && p3.y == p0.y;
+    if (!(upright || turned) || p0.x == p2.x || p0.y == p2.y) return false;
 
     flushTriangles();
-    const float x0 = c0.position.x * sx, x1 = c1.position.x * sx;
-    const float y0 = (designHeight - c0.position.y) * sy, y3 = (designHeight - c3.position.y) * sy;
-    const SDL_FRect dst{std::min(x0, x1), std::min(y0, y3), std::abs(x1 - x0), std::abs(y3 - y0)};
+    const float x0 = p0.x * sx, x2 = p2.x * sx;
+    const float y0 = (designHeight - p0.y) * sy, y2 = (designHeight - p2.y) * sy;
+    const SDL_FRect box{std::min(x0, x2), std::min(y0, y2), std::abs(x2 - x0), std::abs(y2 - y0)};
     const bool modulated = c0.r != 255 || c0.g != 255 || c0.b != 255 || c0.a != 255;
     if (!picture || (picture->solid && (modulated || picture->colour.a == 255))) {
         // A single-colour picture (a dim or black layer) is a filled rectangle of its colour times the
@@ -216,7 +218,7 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
         SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE
                                                                                               : blend);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderFillRectF(renderer_, &box);
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         return true;
     }
@@ -229,15 +231,28 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
     const int bottom = int(std::lround(std::max(c0.v, c3.v) * float(th)));
     if (right <= left || bottom <= top) return true;  // a sliver thinner than a texel: nothing to show
     const SDL_Rect src{left, top, right - left, bottom - top};
+    // Which way the picture's rows (u) and columns (v) run on screen picks the flips.
+    const float du = c1.u - c0.u, dv = c3.v - c0.v;
     int flip = SDL_FLIP_NONE;
-    if ((x1 - x0) * (c1.u - c0.u) < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if ((y3 - y0) * (c3.v - c0.v) < 0) flip |= SDL_FLIP_VERTICAL;
+    double angle = 0;
+    SDL_FRect dst = box;
+    if (upright) {
+        if ((x2 - x0) * du < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if ((y2 - y0) * dv < 0) flip |= SDL_FLIP_VERTICAL;
+    } else {
+        // The software triangle rasteriser blits such a quad as if upright, so it is drawn here as an
+        // upright copy turned clockwise about its centre: its rows then run down, its columns leftwards.
+        angle = 90;
+        if ((y2 - y0) * du < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if ((x2 - x0) * dv > 0) flip |= SDL_FLIP_VERTICAL;
+        dst = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
+    }
     // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
     const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
     if (plainCopy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, c0.r, c0.g, c0.b);
     SDL_SetTextureAlphaMod(texture, c0.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
     // Geometry batches carry their colour per vertex; leave the texture unmodulated for them.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -45,7 +45,8 @@ class SdlRenderer final : public Renderer {
         Rgba colour;
     };
 
-    /// Draws six vertices as one rectangle when they form an axis-aligned, evenly coloured quad.
+    /// Draws six vertices as one rectangle when they form an axis-aligned, evenly coloured quad, upright or
+    /// turned a quarter.
     bool drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_BlendMode blend, float sx, float sy,
                          float designHeight, const std::function<void()>& flushTriangles);
     const Uploaded* upload(const std::shared_ptr<const Texture>& texture);

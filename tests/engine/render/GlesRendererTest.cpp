@@ -70,6 +70,19 @@ const Case kCases[] = {
                                     corner(p[2].x, p[2].y, 1, 0), corner(p[3].x, p[3].y, 0, 0)};
          list.addQuad(picture, BlendMode::Normal, corners);
      }},
+    {"QuarterTurnedPictures", 960, 640,
+     [](DrawList& list, auto& picture) {
+         // Axis-aligned on screen with the picture's rows running down or up: turned clockwise and
+         // anticlockwise.
+         for (int turn : {1, -1}) {
+             const float cx = turn > 0 ? 260.0f : 700.0f;
+             auto at = [&](float x, float y) { return Vec2{cx + turn * y, 320 - turn * x}; };
+             const Vec2 p[4] = {at(-200, -150), at(200, -150), at(200, 150), at(-200, 150)};
+             const Vertex corners[4] = {corner(p[0].x, p[0].y, 0, 1), corner(p[1].x, p[1].y, 1, 1),
+                                        corner(p[2].x, p[2].y, 1, 0), corner(p[3].x, p[3].y, 0, 0)};
+             list.addQuad(picture, BlendMode::Normal, corners);
+         }
+     }},
     {"AdditiveLight", 960, 640,
      [](DrawList& list, auto& picture) {
          list.addRect(Affine::identity(), Rect(0, 0, 960, 640), {90, 40, 20}, 255);

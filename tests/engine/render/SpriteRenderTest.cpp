@@ -159,6 +159,61 @@ TEST_F(RenderTest, TexturesAreSampledRightWayUpAndMirrorWithNegativeScale) {
     EXPECT_TRUE(near(image.at(500, row(110)), kBlue));
 }
 
+struct TurnCase {
+    const char* name;
+    float rotation;
+    float scaleX, scaleY;
+    // Where the centre of each corner of the picture lands, in pixels from the sprite's centre (x right,
+    // y down): top-left, top-right, bottom-left, bottom-right.
+    int corners[4][2];
+};
+
+class TurnedPicture : public RenderTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnedPicture, EachCornerLandsWhereTheTurnTakesIt) {
+    const TurnCase& c = GetParam();
+    // 4 x 2 cells of 10 x 10 texels, each corner cell its own colour, the middle ones another.
+    const Rgba corner[4] = {kRed, kGreen, kBlue, kWhite};
+    Image picture = Image::filled(40, 20, {255, 0, 255, 255});
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            picture.set(x, y, corner[0]);
+            picture.set(30 + x, y, corner[1]);
+            picture.set(x, 10 + y, corner[2]);
+            picture.set(30 + x, 10 + y, corner[3]);
+        }
+    auto sprite = Sprite::createWithTexture(ImageTexture::create(picture));
+    sprite->setPosition(480, 320);
+    sprite->setScale(c.scaleX, c.scaleY);
+    sprite->setRotation(c.rotation);
+    scene->addChild(sprite);
+
+    const Image image = frame();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const PixelBox box = boxOf(image, corner[i]);
+        ASSERT_FALSE(box.empty());
+        EXPECT_NEAR(box.width(), 10, 1);
+        EXPECT_NEAR(box.height(), 10, 1);
+        EXPECT_NEAR((box.minX + box.maxX + 1) / 2.0 - 480, c.corners[i][0], 1);
+        EXPECT_NEAR((box.minY + box.maxY + 1) / 2.0 - row(320), c.corners[i][1], 1);
+    }
+}
+
+// Positive rotation turns clockwise on screen; a negative scale mirrors before the turn.
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnedPicture,
+    ::testing::Values(
+        TurnCase{"upright", 0, 1, 1, {{-15, -5}, {15, -5}, {-15, 5}, {15, 5}}},
+        TurnCase{"quarterClockwise", 90, 1, 1, {{5, -15}, {5, 15}, {-5, -15}, {-5, 15}}},
+        TurnCase{"quarterAnticlockwise", -90, 1, 1, {{-5, 15}, {-5, -15}, {5, 15}, {5, -15}}},
+        TurnCase{"half", 180, 1, 1, {{15, 5}, {-15, 5}, {15, -5}, {-15, -5}}},
+        TurnCase{"threeQuarters", 270, 1, 1, {{-5, 15}, {-5, -15}, {5, 15}, {5, -15}}},
+        TurnCase{"mirroredQuarterClockwise", 90, -1, 1, {{5, 15}, {5, -15}, {-5, 15}, {-5, -15}}},
+        TurnCase{"upsideDownQuarterClockwise", 90, 1, -1, {{-5, -15}, {-5, 15}, {5, -15}, {5, 15}}},
+        TurnCase{"upsideDownQuarterAnticlockwise", -90, 1, -1, {{5, 15}, {5, -15}, {-5, 15}, {-5, -15}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RenderTest, SolidColourRectanglesBlendLikePictures) {
     // The director's fade overlay and other untextured shapes: an upright and a turned rectangle.
     auto white = Sprite::create(picture("white.png", 200, 100, kWhite));
