@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "BlendRow.h"
 #include "engine/DrawList.h"
 #include "engine/ImageTexture.h"
 #include "engine/Log.h"
@@ -214,6 +215,7 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
             colour = {uint8_t(p.r * c0.r / 255), uint8_t(p.g * c0.g / 255), uint8_t(p.b * c0.b / 255),
                       uint8_t(p.a * c0.a / 255)};
         }
+        if (blend == SDL_BLENDMODE_BLEND && colour.a < 255 && blendFill(box, colour)) return true;
         // Fully opaque over anything is a plain fill; the blend would give the same pixels more slowly.
         SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE
                                                                                               : blend);
@@ -257,6 +259,23 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     if (plainCopy) SDL_SetTextureBlendMode(texture, blend);
+    return true;
+}
+
+bool SdlRenderer::blendFill(const SDL_FRect& box, Rgba colour) {
+    if (output_ != Output::Surface || SDL_MUSTLOCK(surface_) || !holdsAlpha32(surface_->format->format))
+        return false;
+    const SDL_Rect to{int(box.x), int(box.y), int(box.w), int(box.h)};
+    if (float(to.x) != box.x || float(to.y) != box.y || float(to.w) != box.w || float(to.h) != box.h) return false;
+    if (to.x < 0 || to.y < 0 || to.w <= 0 || to.h <= 0 || to.x + to.w > surface_->w || to.y + to.h > surface_->h)
+        return false;
+    // The colour with alpha 255 blended at the colour's opacity is how SDL's blended fill rounds.
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, colour.r, colour.g, colour.b, 255);
+    fillRow_.resize(size_t(to.w) * 4);
+    for (int x = 0; x < to.w; ++x) std::memcpy(&fillRow_[size_t(x) * 4], &pixel, 4);
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under it
+    auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(to.y) * surface_->pitch + size_t(to.x) * 4;
+    for (int y = 0; y < to.h; ++y, row += surface_->pitch) blendBytes(fillRow_.data(), row, fillRow_.size(), colour.a);
     return true;
 }
 

@@ -49,6 +49,9 @@ class SdlRenderer final : public Renderer {
     /// turned a quarter.
     bool drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_BlendMode blend, float sx, float sy,
                          float designHeight, const std::function<void()>& flushTriangles);
+    /// Blends a see-through colour over whole pixels of the offscreen surface itself; false leaves the
+    /// fill to SDL.
+    bool blendFill(const SDL_FRect& box, Rgba colour);
     const Uploaded* upload(const std::shared_ptr<const Texture>& texture);
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);
@@ -63,6 +66,7 @@ class SdlRenderer final : public Renderer {
     bool drewFrame_ = false;
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<uint8_t> fillRow_;  // a row of the colour blendFill draws
 };
 
 }  // namespace bc

@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         FastPathCase{"SeeThroughFading", false, 140, {255, 255, 255, 90}, BlendMode::Normal, kStretched, false},
         FastPathCase{"SolidOpaque", true, 255, kUntinted, BlendMode::Normal, kStretched, false},
         FastPathCase{"SolidDimLayer", true, 255, {255, 255, 255, 170}, BlendMode::Normal, kFullScreen, false},
+        FastPathCase{"SolidFadingUnscaled", true, 255, {255, 255, 255, 1}, BlendMode::Normal, kUnscaled, false},
         FastPathCase{"SolidTintedFading", true, 255, {60, 255, 120, 33}, BlendMode::Normal, kStretched, true},
         FastPathCase{"SolidSeeThroughFading", true, 130, {255, 255, 255, 200}, BlendMode::Normal, kUnscaled, false},
         FastPathCase{"SolidSeeThroughUntinted", true, 130, kUntinted, BlendMode::Normal, kUnscaled, false},
