@@ -53,12 +53,18 @@ std::optional<PictureHeader> readPictureHeader(const void* data, size_t size);
 /// decode, or the memory for its pixels cannot be had.
 std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide);
 
+/// How far a written file must have reached before the write counts as done.
+enum class Durability {
+    Synced,  ///< on the disk: survives a crash or a power cut (what the player keeps)
+    Cached,  ///< handed to the system: survives the process, not a power cut (test and tool outputs)
+};
+
 /// Writes `image` as a PNG file. The file appears whole or not at all; false on failure.
-bool savePng(const Image& image, const std::string& path);
+bool savePng(const Image& image, const std::string& path, Durability durability = Durability::Synced);
 
 /// Queues `image` to be written as a PNG file by a worker thread that writes files one after the
 /// other, in the order asked; the future tells whether the file was written. Every write queued
 /// before the process exits is finished.
-std::shared_future<bool> savePngLater(Image image, std::string path);
+std::shared_future<bool> savePngLater(Image image, std::string path, Durability durability = Durability::Synced);
 
 }  // namespace bc

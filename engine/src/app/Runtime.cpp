@@ -135,12 +135,12 @@ void Runtime::drawNow() {
 
 bool Runtime::screenshot(const std::string& path) {
     drawNow();
-    return savePng(renderer().readFrame(), path);
+    return savePng(renderer().readFrame(), path, Durability::Cached);
 }
 
 std::shared_future<bool> Runtime::screenshotLater(const std::string& path) {
     drawNow();
-    return savePngLater(renderer().readFrame(), path);
+    return savePngLater(renderer().readFrame(), path, Durability::Cached);
 }
 
 // The application decides what going to the background means (the game pauses the frame loop).

@@ -58,7 +58,8 @@ public:
     void frame();
     /// Draws the director's current draw list now (e.g. for a screenshot between frames).
     void drawNow();
-    /// Writes a PNG of the current frame (drawn now from the draw list).
+    /// Writes a PNG of the current frame (drawn now from the draw list). A screenshot is a tool's output,
+    /// not the player's: it is written whole but not waited onto the disk.
     bool screenshot(const std::string& path);
     /// The same, encoded and written on a worker; see savePngLater.
     std::shared_future<bool> screenshotLater(const std::string& path);

@@ -53,32 +53,34 @@ void Image::set(int x, int y, Rgba colour) {
     p[3] = colour.a;
 }
 
-bool savePng(const Image& image, const std::string& path) {
+bool savePng(const Image& image, const std::string& path, Durability durability) {
     if (path.empty()) return false;
     const std::vector<uint8_t> png = encodePng(image);
     if (png.empty()) return false;
     // Write beside the target, flush it to the disk and rename it over the target: a failed write or a
     // crash at any point leaves the previous picture whole, and a reader never sees half a picture.
+    // A cached write keeps the rename (no reader sees half a picture) and skips only the disk flushes.
+    const bool sync = durability == Durability::Synced;
     const std::string partial = path + ".partial";
     std::FILE* file = std::fopen(partial.c_str(), "wb");
     if (!file) return false;
     const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0 &&
-                         ::fsync(::fileno(file)) == 0;
+                         (!sync || ::fsync(::fileno(file)) == 0);
     if (std::fclose(file) != 0 || !written || std::rename(partial.c_str(), path.c_str()) != 0) {
         std::remove(partial.c_str());
         return false;
     }
     // The rename itself lasts only once the folder's entry is on the disk too.
-    syncFolder(path);
+    if (sync) syncFolder(path);
     return true;
 }
 
-std::shared_future<bool> savePngLater(Image image, std::string path) {
+std::shared_future<bool> savePngLater(Image image, std::string path, Durability durability) {
     static Workers writer(1);
     auto written = std::make_shared<std::promise<bool>>();
     std::shared_future<bool> result = written->get_future().share();
-    writer.run([image = std::move(image), path = std::move(path), written] {
-        written->set_value(savePng(image, path));
+    writer.run([image = std::move(image), path = std::move(path), durability, written] {
+        written->set_value(savePng(image, path, durability));
     });
     return result;
 }
