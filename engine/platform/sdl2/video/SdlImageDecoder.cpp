@@ -25,7 +25,10 @@ void initDecoders() {
 std::optional<Image> fromSurface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
     SurfacePtr owned(loaded);
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    // Pictures with an alpha channel come out of the decoder in our byte order already; converting them
+    // would only copy them once more. A colour key still needs the conversion, which turns it into alpha.
+    const bool asIs = loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded);
+    SurfacePtr rgba(asIs ? std::move(owned) : SurfacePtr(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
     Image image;
     image.width = rgba->w;
