@@ -14,19 +14,21 @@ class ImageTexture final : public Texture {
   public:
     /// Wraps `image`; null when the image is empty.
     static std::shared_ptr<ImageTexture> create(Image image);
+    /// A new texture (with its own id) showing pixels shared with other holders; null when empty.
+    static std::shared_ptr<ImageTexture> create(std::shared_ptr<const Image> image);
 
-    int width() const override { return image_.width; }
-    int height() const override { return image_.height; }
+    int width() const override { return image_->width; }
+    int height() const override { return image_->height; }
     /// The pixels.
-    const Image& image() const { return image_; }
+    const Image& image() const { return *image_; }
     /// An id unique to this texture for the life of the process (never reused, unlike addresses).
     uint64_t id() const { return id_; }
 
     /// Use create(); public for std::make_shared.
-    explicit ImageTexture(Image image);
+    explicit ImageTexture(std::shared_ptr<const Image> image);
 
   private:
-    Image image_;
+    std::shared_ptr<const Image> image_;
     uint64_t id_;
 };
 

@@ -13,6 +13,7 @@
 namespace bc {
 
 class Director;
+class DecodedPictures;
 
 /// Loads pictures through the resource search paths and keeps them until removeAllTextures().
 class TextureCache {
@@ -33,7 +34,8 @@ class TextureCache {
     std::shared_ptr<const Texture> load(const std::string& file);
     /// The cached texture of `file` without loading; null when not cached.
     std::shared_ptr<const Texture> cached(const std::string& file) const;
-    /// Forgets every texture; sprites keep showing what they hold, new loads read the files again.
+    /// Forgets every texture; sprites keep showing what they hold, new loads read the files again (and
+    /// reuse the pixels decoded before from a file that has not changed since).
     void removeAllTextures() { textures_.clear(); }
     /// Textures currently cached.
     size_t size() const { return textures_.size(); }
@@ -44,6 +46,7 @@ class TextureCache {
     PathResolver resolver_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
     std::set<std::string> reportedMissing_;
+    std::shared_ptr<DecodedPictures> decoded_;  // outlives removeAllTextures()
 };
 
 }  // namespace bc

@@ -8,10 +8,14 @@ namespace {
 std::atomic<uint64_t> nextTextureId{1};
 }
 
-ImageTexture::ImageTexture(Image image) : image_(std::move(image)), id_(nextTextureId++) {}
+ImageTexture::ImageTexture(std::shared_ptr<const Image> image) : image_(std::move(image)), id_(nextTextureId++) {}
 
 std::shared_ptr<ImageTexture> ImageTexture::create(Image image) {
-    if (image.empty() || image.pixels.size() != size_t(image.width) * image.height * 4) return nullptr;
+    return create(std::make_shared<const Image>(std::move(image)));
+}
+
+std::shared_ptr<ImageTexture> ImageTexture::create(std::shared_ptr<const Image> image) {
+    if (!image || image->empty() || image->pixels.size() != size_t(image->width) * image->height * 4) return nullptr;
     return std::make_shared<ImageTexture>(std::move(image));
 }
 

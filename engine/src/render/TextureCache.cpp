@@ -1,5 +1,6 @@
 #include "engine/TextureCache.h"
 
+#include "DecodedPictures.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/ImageTexture.h"
@@ -7,8 +8,15 @@
 #include "engine/Services.h"
 
 namespace bc {
+namespace {
 
-TextureCache::TextureCache(PathResolver resolver) : resolver_(std::move(resolver)) {}
+// Enough for the pictures of the busiest screens, so going back to the selection decodes nothing.
+constexpr size_t kKeptPixelBytes = size_t(32) << 20;
+
+}  // namespace
+
+TextureCache::TextureCache(PathResolver resolver)
+    : resolver_(std::move(resolver)), decoded_(std::make_shared<DecodedPictures>(kKeptPixelBytes)) {}
 
 TextureCache& TextureCache::of(Director* director) {
     if (!director) {
@@ -38,8 +46,7 @@ std::shared_ptr<const Texture> TextureCache::load(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     const std::string path = resolver_ ? resolver_(file) : file;
-    std::optional<Image> image = path.empty() ? std::nullopt : loadImage(path);
-    std::shared_ptr<const Texture> texture = image ? ImageTexture::create(std::move(*image)) : nullptr;
+    std::shared_ptr<const Texture> texture = path.empty() ? nullptr : ImageTexture::create(decoded_->load(path));
     if (!texture) {
         if (reportedMissing_.insert(file).second) logMiss(file, "", "picture");
         return nullptr;

@@ -262,6 +262,26 @@ TEST_F(RenderTest, CacheSharesTexturesAndForgetsThemOnRequest) {
     EXPECT_EQ(first->contentSize(), Size(4, 4));
 }
 
+TEST_F(RenderTest, PicturesDecodedBeforeAClearAreReusedOnlyWhileTheirFileIsUnchanged) {
+    picture("kept.png", 4, 4, kRed);
+    picture("redrawn.png", 4, 4, kRed);
+    auto pixelsOf = [](const std::shared_ptr<Sprite>& sprite) {
+        return &static_cast<const ImageTexture&>(*sprite->texture()).image();
+    };
+    auto kept = Sprite::create("kept.png");
+    auto redrawn = Sprite::create("redrawn.png");
+
+    // Same size, other colour: only the bytes tell the new file from the old one.
+    picture("redrawn.png", 4, 4, kBlue);
+    director.removeAllTextures();
+    auto keptAgain = Sprite::create("kept.png");
+    auto redrawnAgain = Sprite::create("redrawn.png");
+    EXPECT_NE(keptAgain->texture(), kept->texture());
+    EXPECT_EQ(pixelsOf(keptAgain), pixelsOf(kept));
+    EXPECT_EQ(pixelsOf(redrawnAgain)->at(1, 1), kBlue);
+    EXPECT_EQ(pixelsOf(redrawn)->at(1, 1), kRed);
+}
+
 TEST_F(RenderTest, UploadsAreReleasedWhenNoNodeHoldsTheTexture) {
     auto sprite = Sprite::create(picture("a.png", 4, 4, kRed));
     scene->addChild(sprite);
