@@ -62,6 +62,8 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, const ExtraOpt
             if (!nonEmptyValue(options.inputFile)) return std::nullopt;
         } else if (arg == "--record") {
             if (!value(options.recordFile)) return std::nullopt;
+        } else if (arg == "--first-present") {
+            if (!nonEmptyValue(options.firstPresentFile)) return std::nullopt;
         } else if (arg == "--view") {
             if (!value(options.viewFile)) return std::nullopt;
         } else if (arg == "--play") {
@@ -125,6 +127,7 @@ std::string usageText(const ExtraOptions& extra) {
            "  --dump T:FILE         write the running scene and the store as JSON at time T (repeatable)\n"
            "  --input FILE          replay scripted input (see docs/command-line.md)\n"
            "  --record FILE         record the window's input in the same format\n"
+           "  --first-present FILE  write the steady clock (ns) at the window's first presented frame\n"
            "  --view FILE           show one scene file alone; with --play ANIMATION [--loop]\n"
            "  --log                 engine log lines on stderr with the simulated time\n"
            "  --strict              fail (exit status 3) when a file, child or animation is missing\n"

@@ -25,6 +25,7 @@ struct RunOptions {
     std::vector<TimedOutput> dumps;
     std::string inputFile;
     std::string recordFile;
+    std::string firstPresentFile;   ///< gets the steady clock's reading at the first presented frame
     std::string viewFile;
     std::string playAnimation;
     bool loop = false;

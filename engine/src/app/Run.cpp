@@ -124,6 +124,13 @@ void addAssetFoldersAsSearchPaths(FileUtils& files) {
     }
 }
 
+// Start-up measurements compare this reading with the clock taken before the process was started.
+void writeSteadyClock(const std::string& path) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::ofstream(path, std::ios::trunc)
+        << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << "\n";
+}
+
 struct Recorder {
     std::ofstream out;
     void write(const InputEvent& e) {
@@ -222,6 +229,10 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
             deliver(director, schedule.input[schedule.nextInput++]);
         bool paused = director.isPaused();
         runtime.frame();
+        if (runtime.window() && !options.firstPresentFile.empty()) {  // a window presents every frame
+            writeSteadyClock(options.firstPresentFile);
+            options.firstPresentFile.clear();
+        }
         outputsOk = writeDueOutputs(runtime, schedule) && outputsOk;
         if (options.seconds && director.time() >= *options.seconds - kEpsilon) break;
         if (runtime.window()) {

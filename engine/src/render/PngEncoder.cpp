@@ -23,9 +23,9 @@ void putChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data
 // Every row gets the "up" filter (the difference to the row above, the first row against zeros):
 // screens are large flat areas and vertical gradients, where it does about as well as choosing a
 // filter per row at a fraction of the cost.
-std::vector<uint8_t> filteredRows(const Image& image) {
+void filterRows(const Image& image, std::vector<uint8_t>& rows) {
     const size_t stride = size_t(image.width) * 4;
-    std::vector<uint8_t> rows((stride + 1) * size_t(image.height));
+    rows.resize((stride + 1) * size_t(image.height));
     uint8_t* out = rows.data();
     for (int y = 0; y < image.height; ++y) {
         const uint8_t* row = image.pixels.data() + stride * size_t(y);
@@ -38,36 +38,38 @@ std::vector<uint8_t> filteredRows(const Image& image) {
         }
         out += stride;
     }
-    return rows;
 }
 
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Image& image) {
     if (image.empty() || image.pixels.size() != size_t(image.width) * image.height * 4) return {};
-    const std::vector<uint8_t> rows = filteredRows(image);
+    // The working buffers stay with the thread: a fresh few megabytes each time cost more in page
+    // faults and clearing than the filtering itself.
+    thread_local std::vector<uint8_t> rows, compressed;
+    filterRows(image, rows);
 
     z_stream stream{};
     if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return {};
-    std::vector<uint8_t> compressed(deflateBound(&stream, uLong(rows.size())));
+    compressed.resize(deflateBound(&stream, uLong(rows.size())));
     stream.next_in = const_cast<Bytef*>(rows.data());
     stream.avail_in = uInt(rows.size());
     stream.next_out = compressed.data();
     stream.avail_out = uInt(compressed.size());
     const int status = deflate(&stream, Z_FINISH);
-    compressed.resize(stream.total_out);
+    const size_t compressedSize = stream.total_out;
     deflateEnd(&stream);
     if (status != Z_STREAM_END) return {};
 
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<uint8_t> png(kSignature, kSignature + 8);
-    png.reserve(compressed.size() + 64);
+    png.reserve(compressedSize + 64);
     std::vector<uint8_t> header;
     putBigEndian(header, uint32_t(image.width));
     putBigEndian(header, uint32_t(image.height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, standard filters, no interlace
     putChunk(png, "IHDR", header.data(), header.size());
-    putChunk(png, "IDAT", compressed.data(), compressed.size());
+    putChunk(png, "IDAT", compressed.data(), compressedSize);
     putChunk(png, "IEND", nullptr, 0);
     return png;
 }

@@ -33,12 +33,14 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
     Image image;
     image.width = rgba->w;
     image.height = rgba->h;
-    image.pixels.resize(size_t(image.width) * image.height * 4);
+    const size_t stride = size_t(image.width) * 4;
+    image.pixels.reserve(stride * image.height);
     if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    for (int row = 0; row < image.height; ++row)
-        std::memcpy(&image.pixels[size_t(row) * image.width * 4], src + size_t(row) * rgba->pitch,
-                    size_t(image.width) * 4);
+    for (int row = 0; row < image.height; ++row) {
+        const uint8_t* line = src + size_t(row) * rgba->pitch;
+        image.pixels.insert(image.pixels.end(), line, line + stride);
+    }
     if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
     return image;
 }
