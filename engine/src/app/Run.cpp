@@ -42,7 +42,7 @@ bool displayAvailable() {
 
 // Screenshots are encoded and written on a worker while the run goes on; only a few may wait, so a
 // run that outpaces the encoder holds only a few frames in memory.
-constexpr size_t kMaxShotsInFlight = 2;
+constexpr size_t kMaxShotsInFlight = 4;
 
 struct ShotInFlight {
     std::string file;
