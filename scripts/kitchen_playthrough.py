@@ -11,23 +11,16 @@ until the next object is live, plus 0.1 s so no event lands on the frame a step 
 
     scripts/kitchen_playthrough.py
 """
-import importlib.util
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "tests" / "e2e" / "activities" / "Kitchen.input"
+sys.path[:0] = [str(ROOT / "assets" / "tools"), str(ROOT / "assets" / "generators")]
+sys.dont_write_bytecode = True  # keep the source tree clean
+import kitchen  # noqa: E402  (the layout of the scene files)
 FRAME = 1 / 30
 WIPE_MOVES = 238  # the wipe finishes on the 236th move over the dirt; two spare
-
-
-def kitchen_layout():
-    spec = importlib.util.spec_from_file_location("kitchen_art", ROOT / "assets" / "generators" / "kitchen.py")
-    module = importlib.util.module_from_spec(spec)
-    sys.dont_write_bytecode = True  # keep the source tree clean
-    sys.path.insert(0, str(ROOT / "assets" / "tools"))
-    spec.loader.exec_module(module)
-    return module
 
 
 class Script:
@@ -67,7 +60,7 @@ class Script:
 
 
 def main():
-    k = kitchen_layout()
+    k = kitchen
     s = Script()
     s.note("play, the selection's banner, the kitchen board, the kitchen's banner")
     s.t = 5.0

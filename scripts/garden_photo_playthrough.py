@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""Writes garden_photo.input beside it: the garden played from the title to its decorated garden as in
+"""Writes tests/e2e/activities/garden_photo.input: the garden played from the title to its decorated garden as in
 Garden.input (everything before its done button), then a photo taken with the picture grid open, the
 frame saved away and the grid opened again by a category button.
 
-    tests/e2e/activities/make_garden_photo_input.py [--check]
+    scripts/garden_photo_playthrough.py [--check]
 
 With --check it writes nothing and fails when garden_photo.input is not what it would write.
 """
 import sys
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
+ACTIVITIES = Path(__file__).resolve().parent.parent / "tests" / "e2e" / "activities"
 CAMERA, SAVE = (40, 320), (480, 98)            # "camera.png" of the frame, "save" of "snapShot.csb"
 CATEGORIES = [(380, 585), (480, 585), (580, 585)]  # "btn0" .. "btn2" of "DecoBg"
 
@@ -25,7 +25,7 @@ HEAD = f"""# A child decorates the garden (Garden.input up to its done button), 
 # takes a photo: the buttons, the grid and the decoration panel vanish, the picture is written to
 # the data directory and the frame comes in; the lock opens 3.5 s after the capture; save puts the
 # frame away and gives back the buttons and the panel, the grid stays shut until a category opens it.
-# Written by make_garden_photo_input.py from Garden.input.
+# Written by scripts/garden_photo_playthrough.py from Garden.input.
 # strict
 # seconds {REOPENED + 1.0:.1f}
 # expect {CAPTURE + 0.5:.1f} store touchState OFF
@@ -52,7 +52,7 @@ def tap(t, at, note):
 
 
 def main():
-    text = (HERE / "Garden.input").read_text()
+    text = (ACTIVITIES / "Garden.input").read_text()
     body = text.split("\n\n", 1)[1]  # after the header and its expectations
     played = body.split("\n# done")[0].splitlines()
     lines = HEAD.splitlines() + [""] + played
@@ -61,10 +61,10 @@ def main():
     lines += tap(SAVED, SAVE, "save, once the frame takes taps")
     lines += tap(REOPENED, CATEGORIES[1], "another category opens the grid again")
     text = "\n".join(lines) + "\n"
-    out = HERE / "garden_photo.input"
+    out = ACTIVITIES / "garden_photo.input"
     if "--check" in sys.argv[1:]:
         if not out.exists() or out.read_text() != text:
-            sys.exit("garden_photo.input is out of date: run tests/e2e/activities/make_garden_photo_input.py")
+            sys.exit("garden_photo.input is out of date: run scripts/garden_photo_playthrough.py")
         return
     out.write_text(text)
 

@@ -1,28 +1,26 @@
-"""Writes Room.input (next to this file) from the room's layout in assets/generators/room.py:
+"""Writes tests/e2e/activities/Room.input from the room's layout in assets/generators/room.py:
 
-    python3 tests/e2e/activities/make_room_input.py > tests/e2e/activities/Room.input
+    scripts/room_playthrough.py
 
 Every step waits for what it needs with a little slack (0.1 s after each wait the room makes, one move
 every 0.04 s), so the script stays right however the frames fall.
 """
 
-import importlib.util
 import sys
 from pathlib import Path
 
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "tests" / "e2e" / "activities" / "Room.input"
+sys.path[:0] = [str(ROOT / "assets" / "tools"), str(ROOT / "assets" / "generators")]
 sys.dont_write_bytecode = True  # keep the source tree clean
-ROOT = Path(__file__).resolve().parents[3]
-sys.path.insert(0, str(ROOT / "assets/tools"))
-_spec = importlib.util.spec_from_file_location("room", ROOT / "assets/generators/room.py")
-room = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(room)
+import room  # noqa: E402  (the layout of the scene files)
 
 STEP = 0.04  # seconds between two moves of the finger
 SLACK = 0.1  # seconds a step waits past the moment the room makes something live
 
 HEADER = """# A child plays the whole bedroom from the title: play, close the banner, the room's board,
 # close the room's banner, then the eight tasks, every move right, until the level-up popup.
-# Made by make_room_input.py from the room's layout; the rubbing tasks are 251 moves over their
+# Made by scripts/room_playthrough.py from the room's layout; the rubbing tasks are 251 moves over their
 # target, one every 0.04 s.
 # seconds {seconds}
 # strict"""
@@ -126,11 +124,8 @@ def main():
                f"# expect {marks[3]:.1f} screen GamePlaySceneRoomCleaning",
                f"# expect {marks[6]:.1f} store touchState ON",
                f"# expect {popup:.1f} type LevelUp", f"# expect {popup:.1f} screen GamePlaySceneRoomCleaning"]
-    print(HEADER.format(seconds=f"{popup + 2:.0f}"))
-    print("\n".join(expects))
-    print()
-    print(SHELL)
-    print("\n".join(s.lines))
+    parts = [HEADER.format(seconds=f"{popup + 2:.0f}"), "\n".join(expects), "", SHELL, "\n".join(s.lines)]
+    OUT.write_text("\n".join(parts) + "\n")
 
 
 if __name__ == "__main__":
