@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "BlendPicture.h"
 #include "BlendRow.h"
 #include "engine/DrawList.h"
 #include "engine/ImageTexture.h"
@@ -65,6 +66,7 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Tex
     const Image& image = picture->image();
     Uploaded entry;
     entry.owner = texture;
+    entry.image = &image;
     classify(image, entry.opaque, entry.solid);
     if (entry.solid) entry.colour = image.at(0, 0);
     // Opaque pictures take the target's format. Pictures with see-through pixels stay RGBA: blending
@@ -249,6 +251,9 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
         if ((x2 - x0) * dv > 0) flip |= SDL_FLIP_VERTICAL;
         dst = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
     }
+    if (!picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND && flip == SDL_FLIP_NONE && angle == 0 &&
+        blendPicture(*picture, src, dst))
+        return true;
     // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
     const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
     if (plainCopy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -276,6 +281,28 @@ bool SdlRenderer::blendFill(const SDL_FRect& box, Rgba colour) {
     SDL_RenderFlush(renderer_);  // what was drawn before lies under it
     auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(to.y) * surface_->pitch + size_t(to.x) * 4;
     for (int y = 0; y < to.h; ++y, row += surface_->pitch) blendBytes(fillRow_.data(), row, fillRow_.size(), colour.a);
+    return true;
+}
+
+bool SdlRenderer::blendPicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst) {
+    // The blend reads the picture's RGBA bytes as words and writes the frame's ARGB words.
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || output_ != Output::Surface || SDL_MUSTLOCK(surface_) ||
+        surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    const Image& image = *picture.image;
+    const SDL_Rect to{int(dst.x), int(dst.y), src.w, src.h};
+    if (float(to.x) != dst.x || float(to.y) != dst.y || float(to.w) != dst.w || float(to.h) != dst.h) return false;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > image.width || src.y + src.h > image.height) return false;
+    const SDL_Rect frame{0, 0, surface_->w, surface_->h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&to, &frame, &shown)) return true;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under it
+    const size_t stride = size_t(image.width) * 4;
+    const uint8_t* from =
+        image.pixels.data() + size_t(src.y + shown.y - to.y) * stride + size_t(src.x + shown.x - to.x) * 4;
+    auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(shown.y) * surface_->pitch + size_t(shown.x) * 4;
+    for (int y = 0; y < shown.h; ++y, from += stride, row += surface_->pitch)
+        blendPictureRow(from, row, size_t(shown.w));
     return true;
 }
 

@@ -40,6 +40,7 @@ class SdlRenderer final : public Renderer {
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
+        const Image* image = nullptr;  // the RGBA pixels, alive as long as `owner`
         bool opaque = false;  // every pixel has alpha 255
         bool solid = false;   // every pixel is `colour`
         Rgba colour;
@@ -52,6 +53,9 @@ class SdlRenderer final : public Renderer {
     /// Blends a see-through colour over whole pixels of the offscreen surface itself; false leaves the
     /// fill to SDL.
     bool blendFill(const SDL_FRect& box, Rgba colour);
+    /// Blends the `src` part of a see-through picture, unscaled, onto whole pixels of the offscreen surface
+    /// itself; false leaves the copy to SDL.
+    bool blendPicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst);
     const Uploaded* upload(const std::shared_ptr<const Texture>& texture);
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);

@@ -1,0 +1,17 @@
+// Blending a see-through picture over the frame as SDL's software copy rounds it, several pixels at a
+// time: SDL's blitter takes one pixel after the other, which made the pictures with soft edges (buttons,
+// characters, objects) the dearest part of a busy frame.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace bc {
+
+/// Blends `count` picture pixels (RGBA bytes) over `count` frame pixels (ARGB8888 words as a little-endian
+/// machine stores them, that is B G R A bytes), as SDL's blended copy of an RGBA32 picture onto such a frame
+/// rounds it: a picture alpha of 0 leaves the pixel, 255 replaces it, and any other alpha a gives each
+/// colour channel (s * a + d * (256 - a)) >> 8 and the frame's alpha a + ((d * (255 - a)) >> 8).
+void blendPictureRow(const uint8_t* rgba, uint8_t* argb, size_t count);
+
+}  // namespace bc
