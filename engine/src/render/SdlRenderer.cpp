@@ -80,10 +80,11 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Tex
     if (format == SDL_PIXELFORMAT_RGBA32) {
         SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
     } else {
-        std::vector<uint8_t> converted(image.pixels.size());
+        // One buffer for every conversion: a fresh one per picture costs more in page faults than the copy.
+        converted_.resize(image.pixels.size());
         SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                          format, converted.data(), image.width * 4);
-        SDL_UpdateTexture(entry.texture, nullptr, converted.data(), image.width * 4);
+                          format, converted_.data(), image.width * 4);
+        SDL_UpdateTexture(entry.texture, nullptr, converted_.data(), image.width * 4);
     }
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return &(textures_[picture->id()] = entry);
@@ -309,16 +310,46 @@ bool SdlRenderer::blendPicture(const Uploaded& picture, const SDL_Rect& src, con
 Image SdlRenderer::readCurrentTarget() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    Image image = Image::filled(width, height, {0, 0, 0, 0});
+    Image image;
+    image.width = std::max(width, 0);
+    image.height = std::max(height, 0);
+    image.pixels.resize(size_t(image.width) * image.height * 4);
     if (image.empty()) return {};
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0)
         return {};
     return image;
 }
 
+Image SdlRenderer::readSurface() const {
+    // The frame's own bytes, reordered to RGBA in one pass: SDL's general converter is several times
+    // slower, and a capture reads a whole frame.
+    SDL_RenderFlush(renderer_);
+    const SDL_PixelFormat* format = surface_->format;
+    if (SDL_MUSTLOCK(surface_) || format->BytesPerPixel != 4 || !holdsAlpha32(format->format))
+        return readCurrentTarget();
+    Image image;
+    image.width = surface_->w;
+    image.height = surface_->h;
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    const unsigned rs = format->Rshift, gs = format->Gshift, bs = format->Bshift, as = format->Ashift;
+    uint8_t* out = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                          size_t(y) * surface_->pitch);
+        for (int x = 0; x < image.width; ++x, out += 4) {
+            const Uint32 p = row[x];
+            out[0] = uint8_t(p >> rs);
+            out[1] = uint8_t(p >> gs);
+            out[2] = uint8_t(p >> bs);
+            out[3] = uint8_t(p >> as);
+        }
+    }
+    return image;
+}
+
 Image SdlRenderer::readFrame() {
     if (!drewFrame_) return {};
-    if (output_ == Output::Surface) return readCurrentTarget();
+    if (output_ == Output::Surface) return readSurface();
     if (!frame_) return {};  // drawn straight to the window: nothing kept to read back
     SDL_SetRenderTarget(renderer_, frame_);
     Image image = readCurrentTarget();

@@ -60,6 +60,7 @@ class SdlRenderer final : public Renderer {
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);
     Image readCurrentTarget() const;
+    Image readSurface() const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -71,6 +72,7 @@ class SdlRenderer final : public Renderer {
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint8_t> fillRow_;  // a row of the colour blendFill draws
+    std::vector<uint8_t> converted_;  // an opaque picture in the target's format, on its way up
 };
 
 }  // namespace bc

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "PlainPngDecoder.h"
 #include "engine/Image.h"
 
 namespace bc {
@@ -55,6 +56,7 @@ std::optional<Image> loadImage(const std::string& path) {
 
 std::optional<Image> decodeImage(const void* data, size_t size) {
     if (!data || size == 0 || size > size_t(INT32_MAX)) return std::nullopt;
+    if (auto plain = decodePlainPng(data, size)) return plain;
     initDecoders();
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) return std::nullopt;
@@ -66,12 +68,14 @@ std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t m
     if (!header || header->width == 0 || header->height == 0 || header->width > maxSide ||
         header->height > maxSide || size > size_t(INT32_MAX))
         return std::nullopt;
-    initDecoders();
-    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    if (!rw) return std::nullopt;
-    // The decoder the header was read for, never one guessed from other bytes.
-    const char* type = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
     try {
+        if (header->format == PictureHeader::Format::Png)
+            if (auto plain = decodePlainPng(data, size)) return plain;
+        initDecoders();
+        SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+        if (!rw) return std::nullopt;
+        // The decoder the header was read for, never one guessed from other bytes.
+        const char* type = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
         return fromSurface(IMG_LoadTyped_RW(rw, 1, type));
     } catch (const std::bad_alloc&) {
         return std::nullopt;
