@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "PngEncoder.h"
+#include "SparePixels.h"
 #include "Workers.h"
 
 namespace bc {
@@ -79,8 +80,10 @@ std::shared_future<bool> savePngLater(Image image, std::string path, Durability 
     static Workers writer(1);
     auto written = std::make_shared<std::promise<bool>>();
     std::shared_future<bool> result = written->get_future().share();
-    writer.run([image = std::move(image), path = std::move(path), durability, written] {
-        written->set_value(savePng(image, path, durability));
+    writer.run([image = std::move(image), path = std::move(path), durability, written]() mutable {
+        const bool saved = savePng(image, path, durability);
+        giveBackPixels(std::move(image.pixels));
+        written->set_value(saved);
     });
     return result;
 }

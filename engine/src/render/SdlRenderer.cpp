@@ -6,6 +6,7 @@
 
 #include "BlendPicture.h"
 #include "BlendRow.h"
+#include "SparePixels.h"
 #include "engine/DrawList.h"
 #include "engine/ImageTexture.h"
 #include "engine/Log.h"
@@ -330,7 +331,7 @@ Image SdlRenderer::readSurface() const {
     Image image;
     image.width = surface_->w;
     image.height = surface_->h;
-    image.pixels.resize(size_t(image.width) * image.height * 4);
+    image.pixels = takeSparePixels(size_t(image.width) * image.height * 4);
     const unsigned rs = format->Rshift, gs = format->Gshift, bs = format->Bshift, as = format->Ashift;
     uint8_t* out = image.pixels.data();
     for (int y = 0; y < image.height; ++y) {
