@@ -1,5 +1,6 @@
 #include "PngEncoder.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -26,8 +27,7 @@ void putChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data
     const size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     if (size) out.insert(out.end(), data, data + size);
-    const uLong crc = crc32(0, out.data() + start, uInt(out.size() - start));
-    putBigEndian(out, uint32_t(crc));
+    putBigEndian(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
 }
 
 bool everyPixelOpaque(const Image& image) {
@@ -74,7 +74,8 @@ struct Strip {
 // (a sync flush) so that the strips can simply be joined.
 void compressStrip(const Image& image, int first, int end, size_t channels, bool last, Strip& strip) {
     filterRows(image, first, end, channels, strip.rows);
-    strip.adler = adler32(adler32(0, nullptr, 0), strip.rows.data(), uInt(strip.rows.size()));
+    // libdeflate's check sums are vectorised; zlib's take as long as a third of the compression.
+    strip.adler = libdeflate_adler32(1, strip.rows.data(), strip.rows.size());
     z_stream& stream = strip.stream;
     strip.ok = false;
     if (!strip.streamReady)

@@ -1,4 +1,5 @@
-// A PNG encoder tuned for screen captures: one cheap row filter and zlib's fastest level.
+// A PNG encoder tuned for screen captures: one cheap row filter, zlib's fastest level, strips of the
+// picture compressed side by side.
 #pragma once
 
 #include <cstdint>
