@@ -7,6 +7,7 @@
 #include "BlendPicture.h"
 #include "BlendRow.h"
 #include "SparePixels.h"
+#include "TriangleRaster.h"
 #include "engine/DrawList.h"
 #include "engine/ImageTexture.h"
 #include "engine/Log.h"
@@ -151,7 +152,8 @@ void SdlRenderer::render(const DrawList& list) {
         scratch_.clear();
         auto flush = [&] {
             if (scratch_.empty()) return;
-            SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
+            if (!picture || !drawTrianglesHere(*picture, command.blend == BlendMode::Additive))
+                SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
             scratch_.clear();
         };
         size_t i = 0;
@@ -306,6 +308,33 @@ bool SdlRenderer::blendPicture(const Uploaded& picture, const SDL_Rect& src, con
     for (int y = 0; y < shown.h; ++y, from += stride, row += surface_->pitch)
         blendPictureRow(from, row, size_t(shown.w));
     return true;
+}
+
+bool SdlRenderer::drawTrianglesHere(const Uploaded& picture, bool additive) {
+    if (output_ != Output::Surface || SDL_MUSTLOCK(surface_) || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return false;
+    const Image& image = *picture.image;  // what the texture holds
+    const SDL_Vertex& first = scratch_.front();
+    RasterVertices vertices;
+    vertices.xy = &first.position.x;
+    vertices.xyStride = sizeof(SDL_Vertex);
+    vertices.colour = &first.color.r;
+    vertices.colourStride = sizeof(SDL_Vertex);
+    vertices.uv = &first.tex_coord.x;
+    vertices.uvStride = sizeof(SDL_Vertex);
+    vertices.count = scratch_.size();
+    RasterFrame frame;
+    frame.pixels = static_cast<uint8_t*>(surface_->pixels);
+    frame.width = surface_->w;
+    frame.height = surface_->h;
+    frame.pitch = surface_->pitch;
+    frame.clipX = surface_->clip_rect.x;
+    frame.clipY = surface_->clip_rect.y;
+    frame.clipWidth = surface_->clip_rect.w;
+    frame.clipHeight = surface_->clip_rect.h;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under it
+    return drawTriangles(vertices, {image.pixels.data(), image.width, image.height}, additive, frame);
 }
 
 Image SdlRenderer::readCurrentTarget() const {

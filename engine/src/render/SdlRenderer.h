@@ -56,6 +56,9 @@ class SdlRenderer final : public Renderer {
     /// Blends the `src` part of a see-through picture, unscaled, onto whole pixels of the offscreen surface
     /// itself; false leaves the copy to SDL.
     bool blendPicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst);
+    /// Draws the batched triangles (scratch_) of `picture` into the offscreen surface itself, with SDL's
+    /// pixels; false leaves them to SDL.
+    bool drawTrianglesHere(const Uploaded& picture, bool additive);
     const Uploaded* upload(const std::shared_ptr<const Texture>& texture);
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);

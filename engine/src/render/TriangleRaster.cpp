@@ -1,0 +1,298 @@
+#include "TriangleRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace bc {
+
+namespace {
+
+// SDL places triangle corners on a grid of half pixels: whole-pixel corners times two, so that pixel
+// centres (odd numbers) can be tested against the edges in integers.
+struct Point {
+    int x, y;
+};
+
+// Corners further out than this would overflow the 32-bit edge arithmetic SDL uses; such batches
+// are left to SDL.
+constexpr float kMaxCoordinate = 4096.0f;
+
+inline int64_t cross(Point a, Point b, int64_t cx, int64_t cy) {
+    return int64_t(b.x - a.x) * (cy - a.y) - int64_t(b.y - a.y) * (cx - a.x);
+}
+
+// Whether edge a-b is a top or left edge, which owns the pixel centres lying exactly on it.
+bool ownsCentresOnIt(Point a, Point b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t floorDiv(int64_t n, int64_t d) {  // d > 0
+    const int64_t q = n / d;
+    return q * d > n ? q - 1 : q;
+}
+
+// x / 255 truncated, exact for every x up to 255 * 255.
+inline unsigned divideBy255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+struct Triangle {
+    // The pixels tested: the corners' bounding box clipped to the frame, in frame pixels.
+    int left = 0, top = 0, width = 0, height = 0;
+    // The three edge functions at the centre of the box's top-left pixel, their steps one pixel
+    // right and one pixel down, and what is added to each before the inside test (0 or -1).
+    int64_t edge[3]{}, stepX[3]{}, stepY[3]{}, bias[3]{};
+    int64_t area = 0;
+    // Texel column and row, times area, as linear functions of the first two edge functions.
+    int64_t columnFrom0 = 0, columnFrom1 = 0, columnBase = 0;
+    int64_t rowFrom0 = 0, rowFrom1 = 0, rowBase = 0;
+    uint8_t colour[4]{};
+};
+
+const float* at(const float* base, int stride, size_t i) {
+    return reinterpret_cast<const float*>(reinterpret_cast<const uint8_t*>(base) + i * size_t(stride));
+}
+
+bool sameVertex(const RasterVertices& v, size_t i, size_t j) {
+    const float *p = at(v.xy, v.xyStride, i), *q = at(v.xy, v.xyStride, j);
+    const float *s = at(v.uv, v.uvStride, i), *t = at(v.uv, v.uvStride, j);
+    return p[0] == q[0] && p[1] == q[1] && s[0] == t[0] && s[1] == t[1] &&
+           std::memcmp(v.colour + i * size_t(v.colourStride), v.colour + j * size_t(v.colourStride), 4) == 0;
+}
+
+// SDL's software renderer looks at each triangle with the one before: when they share two corners and
+// make an evenly coloured axis-aligned rectangle, it copies the rectangle instead. Which pairs it takes
+// follows its own walk through the batch, repeated here.
+bool sdlTakesARectangle(const RasterVertices& v) {
+    int prev[3] = {-1, -1, -1};
+    auto x = [&](int k) { return at(v.xy, v.xyStride, size_t(k))[0]; };
+    auto y = [&](int k) { return at(v.xy, v.xyStride, size_t(k))[1]; };
+    auto colour = [&](int k) {
+        uint32_t c;
+        std::memcpy(&c, v.colour + size_t(k) * size_t(v.colourStride), 4);
+        return c;
+    };
+    for (size_t t = 0; t + 3 <= v.count; t += 3) {
+        int k[3];
+        for (int i = 0; i < 3; ++i) {
+            k[i] = int(t) + i;  // a corner equal to one of the previous triangle's counts as that one
+            if (prev[0] == -1) continue;
+            for (int p : prev)
+                if (sameVertex(v, size_t(p), t + size_t(i))) {
+                    k[i] = p;
+                    break;
+                }
+        }
+        if (prev[0] != -1) {
+            int shared = 0;
+            for (int p : prev) shared += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
+            if (shared == 2) {
+                const float x0 = x(k[0]), y0 = y(k[0]), x1 = x(k[1]), y1 = y(k[1]), x2 = x(k[2]), y2 = y(k[2]);
+                int a, b;
+                if (x0 <= x1 && y0 <= y1) a = (x0 <= x2 && y0 <= y2) ? k[0] : k[2];
+                else a = (x1 <= x2 && y1 <= y2) ? k[1] : k[2];
+                if (x0 >= x1 && y0 >= y1) b = (x0 >= x2 && y0 >= y2) ? k[0] : k[2];
+                else b = (x1 >= x2 && y1 >= y2) ? k[1] : k[2];
+                auto third = [&](const int* of) {
+                    if (of[0] != a && of[0] != b) return of[0];
+                    if (of[1] != a && of[1] != b) return of[1];
+                    return of[2];
+                };
+                const int c = third(k), c2 = third(prev);
+                auto rightAngleAt = [&](int corner) {
+                    return (x(a) == x(corner) && y(b) == y(corner)) || (y(a) == y(corner) && x(b) == x(corner));
+                };
+                if (rightAngleAt(c) && rightAngleAt(c2) && colour(a) == colour(b) && colour(a) == colour(c) &&
+                    colour(a) == colour(c2))
+                    return true;
+            }
+        }
+        std::copy(k, k + 3, prev);
+    }
+    return false;
+}
+
+// Intersects r with the rectangle (x, y, w, h) as SDL_IntersectRect does; false when nothing is left.
+bool intersect(int& rx, int& ry, int& rw, int& rh, int x, int y, int w, int h) {
+    if (rw <= 0 || rh <= 0 || w <= 0 || h <= 0) return false;
+    const int right = std::min(rx + rw, x + w), bottom = std::min(ry + rh, y + h);
+    rx = std::max(rx, x);
+    ry = std::max(ry, y);
+    rw = right - rx;
+    rh = bottom - ry;
+    return rw > 0 && rh > 0;
+}
+
+enum class Setup { Draw, Nothing, Unsupported };
+
+// Works out a triangle the way SDL's triangle blitter sets it up, from the vertices as its renderer
+// queues them: positions and texel coordinates truncated to whole numbers.
+Setup setUp(const RasterVertices& v, size_t first, const RasterPicture& picture, const RasterFrame& frame,
+            Triangle& tri) {
+    Point d[3], s[3];
+    for (int i = 0; i < 3; ++i) {
+        const float* p = at(v.xy, v.xyStride, first + size_t(i));
+        const float* t = at(v.uv, v.uvStride, first + size_t(i));
+        if (!(std::fabs(p[0]) <= kMaxCoordinate && std::fabs(p[1]) <= kMaxCoordinate)) return Setup::Unsupported;
+        if (!(t[0] >= 0.0f && t[0] <= 1.0f && t[1] >= 0.0f && t[1] <= 1.0f)) return Setup::Unsupported;
+        d[i] = {int(p[0]) * 2, int(p[1]) * 2};
+        s[i] = {int(t[0] * float(picture.width)), int(t[1] * float(picture.height))};
+    }
+    const uint8_t* c0 = v.colour + first * size_t(v.colourStride);
+    if (std::memcmp(c0, c0 + v.colourStride, 4) != 0 || std::memcmp(c0, c0 + 2 * v.colourStride, 4) != 0)
+        return Setup::Unsupported;
+    std::memcpy(tri.colour, c0, 4);
+
+    const int64_t signedArea = cross(d[0], d[1], d[2].x, d[2].y);
+    if (signedArea == 0) return Setup::Nothing;
+
+    // The largest texel coordinate the corners reach is one past the last texel; SDL steps it back.
+    const int maxX = std::max({s[0].x, s[1].x, s[2].x}), minX = std::min({s[0].x, s[1].x, s[2].x});
+    const int maxY = std::max({s[0].y, s[1].y, s[2].y}), minY = std::min({s[0].y, s[1].y, s[2].y});
+    for (Point& p : s) {
+        if (maxX > minX && p.x == maxX) --p.x;
+        if (maxY > minY && p.y == maxY) --p.y;
+        if (p.x >= picture.width || p.y >= picture.height) return Setup::Unsupported;
+    }
+
+    const int minDx = std::min({d[0].x, d[1].x, d[2].x}), maxDx = std::max({d[0].x, d[1].x, d[2].x});
+    const int minDy = std::min({d[0].y, d[1].y, d[2].y}), maxDy = std::max({d[0].y, d[1].y, d[2].y});
+    tri.left = minDx / 2;
+    tri.top = minDy / 2;
+    tri.width = (maxDx - minDx) / 2;
+    tri.height = (maxDy - minDy) / 2;
+    if (!intersect(tri.left, tri.top, tri.width, tri.height, 0, 0, frame.width, frame.height) ||
+        !intersect(tri.left, tri.top, tri.width, tri.height, frame.clipX, frame.clipY, frame.clipWidth,
+                   frame.clipHeight))
+        return Setup::Nothing;
+
+    const bool clockwise = signedArea > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    tri.area = signedArea * sign;
+    const int64_t cx = int64_t(tri.left) * 2 + 1, cy = int64_t(tri.top) * 2 + 1;
+    const int edges[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const Point a = d[edges[i][0]], b = d[edges[i][1]];
+        tri.edge[i] = cross(a, b, cx, cy) * sign;
+        tri.stepX[i] = int64_t(a.y - b.y) * 2 * sign;
+        tri.stepY[i] = int64_t(b.x - a.x) * 2 * sign;
+        tri.bias[i] = ownsCentresOnIt(a, b, clockwise) ? 0 : -1;
+    }
+    // SDL keeps texel coordinate times area in 32 bits; where that would overflow, SDL is left to it.
+    const int64_t baseX = int64_t(s[2].x) * tri.area, baseY = int64_t(s[2].y) * tri.area;
+    if (baseX > INT32_MAX || baseY > INT32_MAX) return Setup::Unsupported;
+    tri.columnFrom0 = s[0].x - s[2].x;
+    tri.columnFrom1 = s[1].x - s[2].x;
+    tri.columnBase = baseX;
+    tri.rowFrom0 = s[0].y - s[2].y;
+    tri.rowFrom1 = s[1].y - s[2].y;
+    tri.rowBase = baseY;
+    return Setup::Draw;
+}
+
+// Steps n / area along a line exactly: quotient and remainder, moved by a constant each pixel. Both fit
+// 32 bits (the remainder is below the area); the carry is taken without a branch, as it comes irregularly.
+struct Stepper {
+    int32_t quotient, remainder, stepQuotient, stepRemainder, area;
+    Stepper(int64_t start, int64_t step, int64_t divisor)
+        : quotient(int32_t(start / divisor)), remainder(int32_t(start % divisor)),
+          stepQuotient(int32_t(floorDiv(step, divisor))),
+          stepRemainder(int32_t(step - floorDiv(step, divisor) * divisor)), area(int32_t(divisor)) {}
+    void next() {
+        remainder += stepRemainder;
+        const int32_t carry = remainder >= area ? 1 : 0;
+        remainder -= area & -carry;
+        quotient += stepQuotient + carry;
+    }
+};
+
+// Modulates, premultiplies and blends (or adds) `count` texels, bytes R G B A, over as many frame
+// pixels, with SDL's rounding: every product divided by 255 and truncated.
+void blendSpan(const uint8_t* __restrict texels, uint8_t* __restrict out, int count, const uint8_t* colour,
+               bool additive) {
+    const unsigned mr = colour[0], mg = colour[1], mb = colour[2], ma = colour[3];
+    // The frame's bytes in memory: B G R A (ARGB8888 read as a little-endian word).
+    if (additive) {
+        for (int i = 0; i < count; ++i) {
+            const uint8_t* t = texels + 4 * i;
+            uint8_t* o = out + 4 * i;
+            const unsigned a = divideBy255(t[3] * ma);
+            const unsigned r = divideBy255(divideBy255(t[0] * mr) * a);
+            const unsigned g = divideBy255(divideBy255(t[1] * mg) * a);
+            const unsigned b = divideBy255(divideBy255(t[2] * mb) * a);
+            o[0] = uint8_t(std::min(b + o[0], 255u));
+            o[1] = uint8_t(std::min(g + o[1], 255u));
+            o[2] = uint8_t(std::min(r + o[2], 255u));
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* t = texels + 4 * i;
+        uint8_t* o = out + 4 * i;
+        const unsigned a = divideBy255(t[3] * ma);
+        const unsigned r = divideBy255(divideBy255(t[0] * mr) * a);
+        const unsigned g = divideBy255(divideBy255(t[1] * mg) * a);
+        const unsigned b = divideBy255(divideBy255(t[2] * mb) * a);
+        const unsigned keep = 255 - a;
+        o[0] = uint8_t(b + divideBy255(keep * o[0]));
+        o[1] = uint8_t(g + divideBy255(keep * o[1]));
+        o[2] = uint8_t(r + divideBy255(keep * o[2]));
+        o[3] = uint8_t(a + divideBy255(keep * o[3]));
+    }
+}
+
+void draw(const Triangle& tri, const RasterPicture& picture, bool additive, const RasterFrame& frame,
+          std::vector<uint32_t>& texels) {
+    int64_t edge[3] = {tri.edge[0], tri.edge[1], tri.edge[2]};
+    // Texel column and row times area move by these for each pixel to the right.
+    const int64_t columnStep = tri.stepX[0] * tri.columnFrom0 + tri.stepX[1] * tri.columnFrom1;
+    const int64_t rowStep = tri.stepX[0] * tri.rowFrom0 + tri.stepX[1] * tri.rowFrom1;
+    texels.resize(size_t(tri.width));
+    const auto* source = reinterpret_cast<const uint32_t*>(picture.pixels);
+    uint8_t* line = frame.pixels + size_t(tri.top) * size_t(frame.pitch) + size_t(tri.left) * 4;
+    for (int y = 0; y < tri.height; ++y, line += frame.pitch) {
+        // The pixels inside all three edges form one run [from, to) of the row.
+        int64_t from = 0, to = tri.width;
+        for (int i = 0; i < 3 && from < to; ++i) {
+            const int64_t value = edge[i] + tri.bias[i], step = tri.stepX[i];
+            if (step > 0) {
+                if (value < 0) from = std::max(from, (-value + step - 1) / step);
+            } else if (step < 0) {
+                to = value < 0 ? 0 : std::min(to, value / -step + 1);
+            } else if (value < 0) {
+                to = 0;
+            }
+        }
+        if (from < to) {
+            const int64_t w0 = edge[0] + tri.stepX[0] * from, w1 = edge[1] + tri.stepX[1] * from;
+            Stepper column(w0 * tri.columnFrom0 + w1 * tri.columnFrom1 + tri.columnBase, columnStep, tri.area);
+            Stepper row(w0 * tri.rowFrom0 + w1 * tri.rowFrom1 + tri.rowBase, rowStep, tri.area);
+            const int count = int(to - from);
+            for (int i = 0; i < count; ++i) {
+                texels[size_t(i)] = source[size_t(row.quotient) * size_t(picture.width) + size_t(column.quotient)];
+                column.next();
+                row.next();
+            }
+            blendSpan(reinterpret_cast<const uint8_t*>(texels.data()), line + from * 4, count, tri.colour, additive);
+        }
+        for (int i = 0; i < 3; ++i) edge[i] += tri.stepY[i];
+    }
+}
+
+}  // namespace
+
+bool drawTriangles(const RasterVertices& vertices, const RasterPicture& picture, bool additive,
+                   const RasterFrame& frame) {
+    if (!frame.pixels || !picture.pixels || picture.width <= 0 || picture.height <= 0) return false;
+    if (sdlTakesARectangle(vertices)) return false;
+    Triangle tri;
+    for (size_t t = 0; t + 3 <= vertices.count; t += 3)
+        if (setUp(vertices, t, picture, frame, tri) == Setup::Unsupported) return false;
+    thread_local std::vector<uint32_t> texels;
+    for (size_t t = 0; t + 3 <= vertices.count; t += 3)
+        if (setUp(vertices, t, picture, frame, tri) == Setup::Draw) draw(tri, picture, additive, frame, texels);
+    return true;
+}
+
+}  // namespace bc
