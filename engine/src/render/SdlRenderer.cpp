@@ -294,8 +294,12 @@ bool SdlRenderer::blendPicture(const Uploaded& picture, const SDL_Rect& src, con
         surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     const Image& image = *picture.image;
-    const SDL_Rect to{int(dst.x), int(dst.y), src.w, src.h};
-    if (float(to.x) != dst.x || float(to.y) != dst.y || float(to.w) != dst.w || float(to.h) != dst.h) return false;
+    // SDL cuts the destination to whole pixels toward zero; when that leaves the source's size, it copies
+    // the picture unscaled there.
+    constexpr float kFar = 1 << 24;
+    if (!(std::abs(dst.x) < kFar && std::abs(dst.y) < kFar && dst.w < kFar && dst.h < kFar)) return false;
+    const SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (to.w != src.w || to.h != src.h) return false;
     if (src.x < 0 || src.y < 0 || src.x + src.w > image.width || src.y + src.h > image.height) return false;
     const SDL_Rect frame{0, 0, surface_->w, surface_->h};
     SDL_Rect shown;

@@ -53,8 +53,8 @@ class SdlRenderer final : public Renderer {
     /// Blends a see-through colour over whole pixels of the offscreen surface itself; false leaves the
     /// fill to SDL.
     bool blendFill(const SDL_FRect& box, Rgba colour);
-    /// Blends the `src` part of a see-through picture, unscaled, onto whole pixels of the offscreen surface
-    /// itself; false leaves the copy to SDL.
+    /// Blends the `src` part of a see-through picture onto the offscreen surface itself when SDL would copy it
+    /// unscaled; false leaves the copy to SDL.
     bool blendPicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst);
     /// Draws the batched triangles (scratch_) of `picture` into the offscreen surface itself, with SDL's
     /// pixels; false leaves them to SDL.

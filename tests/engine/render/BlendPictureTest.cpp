@@ -157,6 +157,13 @@ TEST(BlendPicture, FrameMatchesSdlsCopyForPicturesInsideAndAcrossEveryEdge) {
     auto sheet = make(200, 150);
     layers.push_back({sheet, {51, 37, 63, 45}, {700, 20, 63, 45}});
     layers.push_back({sheet, {101, 7, 83, 61}, {-17, 555, 83, 61}});
+    // Between whole pixels: SDL cuts place and size toward zero, then copies the picture unscaled when that
+    // leaves its size and stretches it when not.
+    auto between = make(45, 33);
+    layers.push_back(whole(between, 250.25f, 400.75f));
+    layers.push_back(whole(between, -20.75f, 300.5f));
+    layers.push_back({between, {0, 0, 45, 33}, {520.5f, -10.25f, 45.75f, 33.5f}});
+    layers.push_back({between, {0, 0, 45, 33}, {600.5f, 80.75f, 44.75f, 33.25f}});
 
     DrawList list;
     for (const Layer& layer : layers) addLayer(list, layer);
