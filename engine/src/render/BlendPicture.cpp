@@ -2,37 +2,57 @@
 
 #include <cstring>
 
+// On x86-64 the row blend is built twice, for AVX2 and for the baseline, and the loader picks the one the
+// processor runs; elsewhere (the browser build among them) once, for whatever the target has.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BC_BLEND_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define BC_BLEND_CLONES
+#endif
+#define BC_BLEND_INLINE inline __attribute__((always_inline))
+
 namespace bc {
 
 namespace {
 
-// Four pixels as 32-bit words, viewed as eight 16-bit lanes where a step multiplies two channels at once:
-// a channel times a weight of at most 256 stays below 65536. The compilers lower these types to whatever
-// vector unit the target has, or to plain integer code where there is none.
-typedef uint32_t Words __attribute__((vector_size(16)));
-typedef uint16_t Halves __attribute__((vector_size(16)));
+// Eight pixels as 32-bit words, also viewed as sixteen 16-bit lanes, where one multiplication weighs two
+// channels at once: a channel times a weight of at most 256 stays below 65536. The compilers lower these
+// types to whatever vector unit the target has, or to plain integer code where there is none.
+typedef uint32_t Words __attribute__((vector_size(32)));
+typedef uint16_t Halves __attribute__((vector_size(32)));
+constexpr size_t kGroup = sizeof(Words) / 4;
 
-inline Words blendFour(Words s, Words d) {
-    const Words a = s >> 24;
-    // The picture's R and B where the frame keeps them: B in the low byte, R in the third.
-    const Words rb = ((s >> 16) & 0xFF) | ((s & 0xFF) << 16);
-    const Words copied = (s & 0xFF00FF00u) | rb;
+// The helpers pass vectors by reference: by value they would change the calling convention between the
+// AVX2 build and the baseline.
 
-    // R and B: one 16-bit lane each, weighted by a and 256 - a, the high byte kept.
-    const Words both = a | (a << 16);
-    const Halves rbSum = (Halves)rb * (Halves)both + (Halves)(d & 0x00FF00FFu) * (Halves)(0x01000100u - both);
-    const Words mixedRb = (Words)(rbSum >> 8);
-    // G in the low lane (weights a and 256 - a), the frame's alpha in the high lane (weight 255 - a); the
-    // high byte of each lands where G and alpha live.
-    const Halves gaSum = (Halves)((s >> 8) & 0xFF) * (Halves)a +
-                         (Halves)((d >> 8) & 0x00FF00FFu) * (Halves)((256 - a) | ((255 - a) << 16));
-    const Words blended = mixedRb | (((Words)gaSum & 0xFF00FF00u) + (a << 24));
-
-    const Words clear = (Words)(a == 0), solid = (Words)(a == 255);  // all bits set where true
-    return (clear & d) | (solid & copied) | (~(clear | solid) & blended);
+// The picture's R and B where the frame keeps them: B in the low byte, R in the third.
+BC_BLEND_INLINE void swapRedAndBlue(const Words& s, Words& rb) {
+    rb = ((s >> 16) & 0xFF) | ((s & 0xFF) << 16);
 }
 
-inline uint32_t blendOne(uint32_t s, uint32_t d) {
+BC_BLEND_INLINE void copyGroup(const Words& s, Words& d) {
+    swapRedAndBlue(s, d);
+    d |= s & 0xFF00FF00u;
+}
+
+BC_BLEND_INLINE void blendGroup(const Words& s, Words& d) {
+    const Words a = s >> 24;
+    const Words solid = (Words)(a == 255), clear = (Words)(a == 0);  // all bits set where true
+    // Colour weights a and 256 - a, but 256 and 0 for a solid pixel, which so replaces the frame's.
+    const Words w = a - solid;
+    const Words both = w | (w << 16);
+    // R and B: one 16-bit lane each, the high byte kept.
+    Words rb;
+    swapRedAndBlue(s, rb);
+    const Halves rbSum = (Halves)rb * (Halves)both + (Halves)(d & 0x00FF00FFu) * (Halves)(0x01000100u - both);
+    // G in the low lane, weighed as R and B; the frame's alpha in the high lane, weighed 255 - a, or 256
+    // where the pixel is clear, which so leaves it. The high byte of each lands where G and alpha live.
+    const Halves gaSum = (Halves)((s >> 8) & 0xFF) * (Halves)w +
+                         (Halves)((d >> 8) & 0x00FF00FFu) * (Halves)((256 - w) | ((255 - a - clear) << 16));
+    d = (Words)(rbSum >> 8) | (((Words)gaSum & 0xFF00FF00u) + (a << 24));
+}
+
+BC_BLEND_INLINE uint32_t blendOne(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     const uint32_t rb = ((s >> 16) & 0xFF) | ((s & 0xFF) << 16);
     if (a == 0) return d;
@@ -45,13 +65,24 @@ inline uint32_t blendOne(uint32_t s, uint32_t d) {
 
 }  // namespace
 
-void blendPictureRow(const uint8_t* rgba, uint8_t* argb, size_t count) {
+BC_BLEND_CLONES void blendPictureRow(const uint8_t* rgba, uint8_t* argb, size_t count) {
     size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
+    for (; i + kGroup <= count; i += kGroup) {
+        // Most of a picture is wholly clear or wholly solid, in runs: such a group is skipped or copied.
+        uint64_t alphas[kGroup / 2];
+        std::memcpy(alphas, rgba + i * 4, sizeof alphas);
+        uint64_t any = 0, all = ~uint64_t(0);
+        for (uint64_t pair : alphas) any |= pair, all &= pair;
+        constexpr uint64_t kAlphas = 0xFF000000FF000000u;
+        if ((any & kAlphas) == 0) continue;
         Words s, d;
         std::memcpy(&s, rgba + i * 4, sizeof s);
-        std::memcpy(&d, argb + i * 4, sizeof d);
-        d = blendFour(s, d);
+        if ((all & kAlphas) == kAlphas) {
+            copyGroup(s, d);
+        } else {
+            std::memcpy(&d, argb + i * 4, sizeof d);
+            blendGroup(s, d);
+        }
         std::memcpy(argb + i * 4, &d, sizeof d);
     }
     for (; i < count; ++i) {
