@@ -2,14 +2,7 @@
 
 #include <cstring>
 
-// On x86-64 the row blend is built twice, for AVX2 and for the baseline, and the loader picks the one the
-// processor runs; elsewhere (the browser build among them) once, for whatever the target has.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define BC_BLEND_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define BC_BLEND_CLONES
-#endif
-#define BC_BLEND_INLINE inline __attribute__((always_inline))
+#include "PixelLoop.h"
 
 namespace bc {
 
@@ -26,16 +19,16 @@ constexpr size_t kGroup = sizeof(Words) / 4;
 // AVX2 build and the baseline.
 
 // The picture's R and B where the frame keeps them: B in the low byte, R in the third.
-BC_BLEND_INLINE void swapRedAndBlue(const Words& s, Words& rb) {
+BC_PIXEL_INLINE void swapRedAndBlue(const Words& s, Words& rb) {
     rb = ((s >> 16) & 0xFF) | ((s & 0xFF) << 16);
 }
 
-BC_BLEND_INLINE void copyGroup(const Words& s, Words& d) {
+BC_PIXEL_INLINE void copyGroup(const Words& s, Words& d) {
     swapRedAndBlue(s, d);
     d |= s & 0xFF00FF00u;
 }
 
-BC_BLEND_INLINE void blendGroup(const Words& s, Words& d) {
+BC_PIXEL_INLINE void blendGroup(const Words& s, Words& d) {
     const Words a = s >> 24;
     const Words solid = (Words)(a == 255), clear = (Words)(a == 0);  // all bits set where true
     // Colour weights a and 256 - a, but 256 and 0 for a solid pixel, which so replaces the frame's.
@@ -52,7 +45,7 @@ BC_BLEND_INLINE void blendGroup(const Words& s, Words& d) {
     d = (Words)(rbSum >> 8) | (((Words)gaSum & 0xFF00FF00u) + (a << 24));
 }
 
-BC_BLEND_INLINE uint32_t blendOne(uint32_t s, uint32_t d) {
+BC_PIXEL_INLINE uint32_t blendOne(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     const uint32_t rb = ((s >> 16) & 0xFF) | ((s & 0xFF) << 16);
     if (a == 0) return d;
@@ -65,7 +58,7 @@ BC_BLEND_INLINE uint32_t blendOne(uint32_t s, uint32_t d) {
 
 }  // namespace
 
-BC_BLEND_CLONES void blendPictureRow(const uint8_t* rgba, uint8_t* argb, size_t count) {
+BC_PIXEL_LOOP void blendPictureRow(const uint8_t* rgba, uint8_t* argb, size_t count) {
     size_t i = 0;
     for (; i + kGroup <= count; i += kGroup) {
         // Most of a picture is wholly clear or wholly solid, in runs: such a group is skipped or copied.
