@@ -1,8 +1,6 @@
 // The quick PNG decoder against the general one: the game's own pictures, every row filter on random
 // pixels, and the files it must leave to the general decoder.
 #include <gtest/gtest.h>
-#include <SDL.h>
-#include <SDL_image.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -14,25 +12,11 @@
 #include <vector>
 
 #include "../../../engine/platform/sdl2/video/PlainPngDecoder.h"
+#include "GeneralPngDecode.h"
 #include "engine/Image.h"
 
 namespace bc::test {
 namespace {
-
-// What the general decoder makes of the bytes, as RGBA rows; empty when it refuses them.
-std::vector<uint8_t> generalDecode(const std::vector<uint8_t>& file) {
-    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, "PNG");
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
-        pixels.insert(pixels.end(), row, row + size_t(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
-    return pixels;
-}
 
 void putBigEndian(std::vector<uint8_t>& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(value >> shift));
@@ -94,7 +78,7 @@ TEST(PlainPngDecoder, GivesTheGeneralDecodersPixelsForEveryPictureOfTheGame) {
         const std::optional<Image> quick = decodePlainPng(file.data(), file.size());
         // The game's pictures are all plain: every one of them must take the quick way.
         ASSERT_TRUE(quick) << entry.path();
-        ASSERT_EQ(quick->pixels, generalDecode(file)) << entry.path();
+        ASSERT_EQ(quick->pixels, generalPngDecode(file)) << entry.path();
         ++decoded;
     }
     EXPECT_GT(decoded, 100);
@@ -119,7 +103,7 @@ TEST(PlainPngDecoder, UndoesEveryRowFilterAsTheGeneralDecoderDoes) {
         const std::optional<Image> quick = decodePlainPng(png.data(), png.size());
         ASSERT_TRUE(quick) << c.width << "x" << c.height;
         EXPECT_EQ(quick->width, c.width);
-        EXPECT_EQ(quick->pixels, generalDecode(png)) << c.width << "x" << c.height << " type " << int(c.colourType);
+        EXPECT_EQ(quick->pixels, generalPngDecode(png)) << c.width << "x" << c.height << " type " << int(c.colourType);
         // And the public decoder, which tries the quick way first, gives the same.
         EXPECT_EQ(pixelsOf(decodeImage(png.data(), png.size())), quick->pixels);
     }
@@ -166,7 +150,7 @@ TEST(PlainPngDecoder, LeavesEveryOtherFileToTheGeneralDecoder) {
     for (const auto& [what, file] : files) {
         EXPECT_FALSE(decodePlainPng(file.data(), file.size())) << what;
         // Whatever the general decoder makes of it is what the game gets.
-        EXPECT_EQ(pixelsOf(decodeImage(file.data(), file.size())), generalDecode(file)) << what;
+        EXPECT_EQ(pixelsOf(decodeImage(file.data(), file.size())), generalPngDecode(file)) << what;
     }
 }
 

@@ -2,8 +2,6 @@
 // pixels given, whatever the height (strips are compressed side by side), and the same pixels always
 // give the same bytes.
 #include <gtest/gtest.h>
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <random>
 #include <thread>
@@ -11,23 +9,10 @@
 
 #include "../../../engine/platform/sdl2/video/PlainPngDecoder.h"
 #include "../../../engine/src/render/PngEncoder.h"
+#include "GeneralPngDecode.h"
 
 namespace bc::test {
 namespace {
-
-std::vector<uint8_t> generalDecode(const std::vector<uint8_t>& file) {
-    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, "PNG");
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
-        pixels.insert(pixels.end(), row, row + size_t(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
-    return pixels;
-}
 
 // Flat areas and gradients like a screen, with noise here and there; alpha 255 unless `seeThrough`.
 Image picture(int width, int height, bool seeThrough, unsigned seed) {
@@ -53,7 +38,7 @@ TEST(PngEncoder, FilesDecodeToTheirPixelsAtEveryHeight) {
         const std::vector<uint8_t> png = encodePng(image);
         ASSERT_GT(png.size(), 33u);
         EXPECT_EQ(png[25], c.seeThrough ? 6 : 2) << "colour type: opaque pictures are stored without alpha";
-        EXPECT_EQ(generalDecode(png), image.pixels) << c.width << "x" << c.height;
+        EXPECT_EQ(generalPngDecode(png), image.pixels) << c.width << "x" << c.height;
         const std::optional<Image> quick = decodePlainPng(png.data(), png.size());
         ASSERT_TRUE(quick);
         EXPECT_EQ(quick->pixels, image.pixels);
