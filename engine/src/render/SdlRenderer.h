@@ -32,6 +32,8 @@ class SdlRenderer final : public Renderer {
     Size outputSize() const override;
     Image readFrame() override;
     size_t residentTextureCount() const override { return textures_.size(); }
+    /// The offscreen surface frames are drawn into; null for a window.
+    SDL_Surface* surface() const { return surface_; }
 
   protected:
     void render(const DrawList& list) override;
@@ -77,5 +79,9 @@ class SdlRenderer final : public Renderer {
     std::vector<uint8_t> fillRow_;  // a row of the colour blendFill draws
     std::vector<uint8_t> converted_;  // an opaque picture in the target's format, on its way up
 };
+
+/// SDL's software rasteriser drawing into an offscreen ARGB surface of the given size; null (logged)
+/// when the surface cannot be made.
+std::unique_ptr<SdlRenderer> createSurfaceRenderer(int width, int height);
 
 }  // namespace bc

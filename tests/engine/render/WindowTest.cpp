@@ -55,6 +55,13 @@ class WindowTest : public ::testing::Test {
         push(e);
     }
 
+    // The one SDL window the fixture opened (ids count up from 1 in each video initialisation).
+    static SDL_Window* sdlWindow() {
+        for (Uint32 id = 1; id < 64; ++id)
+            if (SDL_Window* found = SDL_GetWindowFromID(id)) return found;
+        return nullptr;
+    }
+
     std::unique_ptr<Window> window;
 };
 
@@ -148,6 +155,18 @@ TEST_F(WindowTest, DrawsIntoTheWindowAndReadsTheFrameBack) {
     ASSERT_EQ(image.height, 640);
     EXPECT_TRUE(near(image.at(480, 320), kWhite));
     EXPECT_TRUE(near(image.at(5, 5), kBlack));
+
+    // A resized window gets frames of its new size, the design space stretched over it.
+    SDL_SetWindowSize(sdlWindow(), 480, 800);
+    window->pollEvents();
+    if (window->renderer().outputSize() != Size(480, 800)) GTEST_SKIP() << "this video driver keeps the size";
+    window->renderer().drawFrame(director.drawList());
+    const Image resized = window->renderer().readFrame();
+    ASSERT_EQ(resized.width, 480);
+    ASSERT_EQ(resized.height, 800);
+    EXPECT_TRUE(near(resized.at(240, 400), kWhite));
+    EXPECT_TRUE(near(resized.at(240, 400 - 62), kWhite));  // 50 design units up, stretched 1.25 times
+    EXPECT_TRUE(near(resized.at(240, 400 - 70), kBlack));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace bc {
 
-std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height) {
+std::unique_ptr<SdlRenderer> createSurfaceRenderer(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
@@ -20,6 +20,10 @@ std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height) {
         return nullptr;
     }
     return std::make_unique<SdlRenderer>(renderer, surface, SdlRenderer::Output::Surface);
+}
+
+std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height) {
+    return createSurfaceRenderer(width, height);
 }
 
 }  // namespace bc

@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "../../../src/render/GlesRenderer.h"
 #include "../../../src/render/SdlRenderer.h"
 #include "EventTranslator.h"
+#include "WindowSurfaceRenderer.h"
 #include "engine/Log.h"
 
 namespace bc {
@@ -59,6 +62,23 @@ std::unique_ptr<Renderer> openGlesRenderer(SDL_Window* window, bool vsync) {
     return GlesRenderer::create(std::move(surface));
 }
 
+// Whether SDL's renderer draws through a GL that rasterises on the CPU itself (a virtual display or a
+// machine without a GPU): there our software path draws the same frame for a fraction of the CPU.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
 }  // namespace
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -94,7 +114,19 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
-    if (!renderer) renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer || drawsOnTheCpu(renderer)) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // The window's own pixels, shown by the display (X11 shared memory): SDL would otherwise back
+        // them with a GL texture, on the very GL just turned down.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_GetWindowSurface(impl->window)) {
+            impl->renderer = std::make_unique<WindowSurfaceRenderer>(impl->window);
+            impl->renderer->setDesignSize(options.designSize);
+            return std::unique_ptr<Window>(new Window(std::move(impl)));
+        }
+        renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         log("renderer creation failed: %s", SDL_GetError());
         return nullptr;
