@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "ModulatedBlend.h"
+
 namespace bc {
 
 namespace {
@@ -33,9 +35,6 @@ int64_t floorDiv(int64_t n, int64_t d) {  // d > 0
     const int64_t q = n / d;
     return q * d > n ? q - 1 : q;
 }
-
-// x / 255 truncated, exact for every x up to 255 * 255.
-inline unsigned divideBy255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 struct Triangle {
     // The pixels tested: the corners' bounding box clipped to the frame, in frame pixels.
@@ -207,41 +206,6 @@ struct Stepper {
     }
 };
 
-// Modulates, premultiplies and blends (or adds) `count` texels, bytes R G B A, over as many frame
-// pixels, with SDL's rounding: every product divided by 255 and truncated.
-void blendSpan(const uint8_t* __restrict texels, uint8_t* __restrict out, int count, const uint8_t* colour,
-               bool additive) {
-    const unsigned mr = colour[0], mg = colour[1], mb = colour[2], ma = colour[3];
-    // The frame's bytes in memory: B G R A (ARGB8888 read as a little-endian word).
-    if (additive) {
-        for (int i = 0; i < count; ++i) {
-            const uint8_t* t = texels + 4 * i;
-            uint8_t* o = out + 4 * i;
-            const unsigned a = divideBy255(t[3] * ma);
-            const unsigned r = divideBy255(divideBy255(t[0] * mr) * a);
-            const unsigned g = divideBy255(divideBy255(t[1] * mg) * a);
-            const unsigned b = divideBy255(divideBy255(t[2] * mb) * a);
-            o[0] = uint8_t(std::min(b + o[0], 255u));
-            o[1] = uint8_t(std::min(g + o[1], 255u));
-            o[2] = uint8_t(std::min(r + o[2], 255u));
-        }
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        const uint8_t* t = texels + 4 * i;
-        uint8_t* o = out + 4 * i;
-        const unsigned a = divideBy255(t[3] * ma);
-        const unsigned r = divideBy255(divideBy255(t[0] * mr) * a);
-        const unsigned g = divideBy255(divideBy255(t[1] * mg) * a);
-        const unsigned b = divideBy255(divideBy255(t[2] * mb) * a);
-        const unsigned keep = 255 - a;
-        o[0] = uint8_t(b + divideBy255(keep * o[0]));
-        o[1] = uint8_t(g + divideBy255(keep * o[1]));
-        o[2] = uint8_t(r + divideBy255(keep * o[2]));
-        o[3] = uint8_t(a + divideBy255(keep * o[3]));
-    }
-}
-
 void draw(const Triangle& tri, const RasterPicture& picture, bool additive, const RasterFrame& frame,
           std::vector<uint32_t>& texels) {
     int64_t edge[3] = {tri.edge[0], tri.edge[1], tri.edge[2]};
@@ -274,7 +238,8 @@ void draw(const Triangle& tri, const RasterPicture& picture, bool additive, cons
                 column.next();
                 row.next();
             }
-            blendSpan(reinterpret_cast<const uint8_t*>(texels.data()), line + from * 4, count, tri.colour, additive);
+            blendModulated(reinterpret_cast<const uint8_t*>(texels.data()), line + from * 4, size_t(count), tri.colour,
+                           additive);
         }
         for (int i = 0; i < 3; ++i) edge[i] += tri.stepY[i];
     }

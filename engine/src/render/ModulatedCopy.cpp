@@ -1,0 +1,139 @@
+#include "ModulatedCopy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "ModulatedBlend.h"
+
+namespace bc {
+
+namespace {
+
+// SDL's linear stretch of `source` in the picture to width x height pixels, bytes R G B A, into `out`.
+// The stretch treats the four bytes of a pixel alike, so the picture's byte order can stay as it is.
+bool stretch(const Image& image, const SDL_Rect& source, int width, int height, uint8_t* out) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool stretched = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return stretched;
+}
+
+void crop(const Image& image, const SDL_Rect& source, uint8_t* out) {
+    for (int y = 0; y < source.h; ++y)
+        std::copy_n(&image.pixels[(size_t(source.y + y) * size_t(image.width) + size_t(source.x)) * 4],
+                    size_t(source.w) * 4, out + size_t(y) * size_t(source.w) * 4);
+}
+
+// Where the software renderer puts a box of width x height turned by `angle` about `centre`: it turns
+// the centres of the corner pixels and takes the whole pixels around them. For quarter turns only the
+// size is then set straight, so the place keeps the rounding of the sines and cosines.
+SDL_Rect turnedBox(int width, int height, double angle, SDL_FPoint centre) {
+    const double radians = angle * (3.14159265358979323846264338327950288 / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    double xs[4], ys[4];
+    const double corners[4][2] = {{0.5, 0.5}, {width - 0.5, 0.5}, {0.5, height - 0.5}, {width - 0.5, height - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double x = corners[i][0] - centre.x, y = corners[i][1] - centre.y;
+        xs[i] = cosine * x - sine * y + centre.x;
+        ys[i] = sine * x + cosine * y + centre.y;
+    }
+    auto least = [](const double* v) { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); };
+    const int minX = int(std::floor(least(xs))), minY = int(std::floor(least(ys)));
+    const bool quarter = (int(angle / 90) % 4 + 4) % 2 == 1;
+    return {minX, minY, quarter ? height : width, quarter ? width : height};
+}
+
+// The software renderer's turn by a multiple of 90 degrees (`turns` clockwise), mirrored as asked: it
+// walks the source with a step per pixel and one per row, as here.
+void turn(const uint8_t* from, int width, int height, int turns, bool flipX, bool flipY, uint8_t* to, int toWidth,
+          int toHeight) {
+    const ptrdiff_t rowBytes = ptrdiff_t(width) * 4;
+    const ptrdiff_t pitch = flipY ? -rowBytes : rowBytes;
+    const ptrdiff_t bpp = flipX ? -4 : 4;
+    ptrdiff_t stepX = 0, stepY = 0;
+    int signX = 1, signY = 1;
+    switch (turns) {
+        case 0: stepX = bpp; stepY = pitch - width * stepX; break;
+        case 1: stepX = -pitch; stepY = bpp - stepX * height; signY = -1; break;
+        case 2: stepX = -bpp; stepY = -width * stepX - pitch; signX = signY = -1; break;
+        default: stepX = pitch; stepY = -stepX * height - bpp; signX = -1; break;
+    }
+    if (flipX) signX = -signX;
+    if (flipY) signY = -signY;
+    ptrdiff_t at = 0;
+    if (signX < 0) at += ptrdiff_t(width - 1) * 4;
+    if (signY < 0) at += ptrdiff_t(height - 1) * rowBytes;
+    for (int y = 0; y < toHeight; ++y, at += stepY)
+        for (int x = 0; x < toWidth; ++x, at += stepX) std::copy_n(from + at, 4, to + (size_t(y) * toWidth + x) * 4);
+}
+
+// SDL_BlitSurface of a width x height picture (bytes R G B A) to (x, y): clipped to the surface's clip
+// rectangle, then blended row by row.
+void blit(const uint8_t* pixels, int width, int height, int x, int y, const ModulatedCopy& copy, SDL_Surface* surface) {
+    const SDL_Rect& clip = surface->clip_rect;
+    int fromX = 0, fromY = 0, w = width, h = height;
+    if (clip.x - x > 0) w -= clip.x - x, fromX += clip.x - x, x = clip.x;
+    if (x + w - clip.x - clip.w > 0) w -= x + w - clip.x - clip.w;
+    if (clip.y - y > 0) h -= clip.y - y, fromY += clip.y - y, y = clip.y;
+    if (y + h - clip.y - clip.h > 0) h -= y + h - clip.y - clip.h;
+    if (w <= 0 || h <= 0) return;
+    const uint8_t colour[4] = {copy.colour.r, copy.colour.g, copy.colour.b, copy.colour.a};
+    auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
+    const uint8_t* from = pixels + (size_t(fromY) * size_t(width) + size_t(fromX)) * 4;
+    for (int i = 0; i < h; ++i, row += surface->pitch, from += size_t(width) * 4)
+        blendModulated(from, row, size_t(w), colour, copy.additive);
+}
+
+}  // namespace
+
+bool drawModulatedCopy(const ModulatedCopy& copy, SDL_Surface* surface, std::vector<uint8_t>& scratch) {
+    const Image& image = *copy.image;
+    const Rgba& c = copy.colour;
+    // Unmodulated blended copies go through SDL blitters that round otherwise.
+    if (!copy.additive && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;
+    const SDL_Rect& src = copy.source;
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > image.width ||
+        src.y + src.h > image.height)
+        return false;
+    const SDL_Rect& clip = surface->clip_rect;
+    if (clip.x != 0 || clip.y != 0 || clip.w != surface->w || clip.h != surface->h) return false;
+    const SDL_FRect& dst = copy.target;
+    if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e4f && dst.h < 1e4f)) return false;
+    // The renderer queues the target rectangle truncated to whole pixels.
+    const SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (whole.w <= 0 || whole.h <= 0) return false;
+    const size_t size = size_t(whole.w) * size_t(whole.h) * 4;
+
+    const bool turnedOrFlipped = copy.flip != SDL_FLIP_NONE || int(copy.angle / 360) != copy.angle / 360;
+    if (!turnedOrFlipped) {
+        // A plain copy: nothing is drawn unless it meets the output; an unscaled one is blitted as it is.
+        const SDL_FRect output{0, 0, float(surface->w), float(surface->h)};
+        if (!SDL_HasIntersectionF(&dst, &output)) return true;
+        if (whole.w == src.w && whole.h == src.h) return false;
+        scratch.resize(size);
+        if (!stretch(image, src, whole.w, whole.h, scratch.data())) return false;
+        blit(scratch.data(), whole.w, whole.h, whole.x, whole.y, copy, surface);
+        return true;
+    }
+
+    // Turned or mirrored: the part is scaled (or cut out) to the target's size, turned and mirrored about
+    // the target's centre, then blitted.
+    const int angle90 = int(copy.angle / 90);
+    if (angle90 != copy.angle / 90) return false;
+    scratch.resize(2 * size);
+    uint8_t* scaled = scratch.data();
+    uint8_t* turned = scratch.data() + size;
+    if (whole.w == src.w && whole.h == src.h) crop(image, src, scaled);
+    else if (!stretch(image, src, whole.w, whole.h, scaled)) return false;
+    const SDL_Rect box = turnedBox(whole.w, whole.h, copy.angle, {dst.w / 2.0f, dst.h / 2.0f});
+    turn(scaled, whole.w, whole.h, (angle90 % 4 + 4) % 4, copy.flip & SDL_FLIP_HORIZONTAL, copy.flip & SDL_FLIP_VERTICAL,
+         turned, box.w, box.h);
+    blit(turned, box.w, box.h, whole.x + box.x, whole.y + box.y, copy, surface);
+    return true;
+}
+
+}  // namespace bc

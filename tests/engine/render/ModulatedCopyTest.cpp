@@ -1,0 +1,109 @@
+// Our modulated and added copies against SDL's software renderer: random pictures (see-through RGBA and
+// opaque in the frame's format), whole or in part, scaled up and down or kept, upright, quarter-turned,
+// mirrored, at sub-pixel places on and off every edge, with every opacity and colour, blended or added,
+// drawn both ways over random frames and compared byte for byte.
+#include <gtest/gtest.h>
+#include <SDL.h>
+
+#include <cstring>
+#include <deque>
+#include <random>
+#include <vector>
+
+#include "../../../engine/src/render/ModulatedCopy.h"
+
+namespace bc::test {
+namespace {
+
+constexpr int kWidth = 67, kHeight = 45;
+
+struct Picture {
+    Image image;
+    SDL_Texture* texture = nullptr;
+};
+
+TEST(ModulatedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(theirs && ours);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs);
+    ASSERT_TRUE(renderer);
+    std::mt19937 random(1224);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    auto byte = [&] {
+        const unsigned pick = random() % 4;
+        return uint8_t(pick == 0 ? 255 : pick == 1 ? 0 : random());
+    };
+
+    std::deque<Picture> pictures;
+    for (auto [w, h, opaque] : {std::tuple{24, 16, false}, {24, 16, true}, {7, 9, false}, {2, 3, true}, {31, 1, false}}) {
+        Picture p{Image::filled(w, h, {}), nullptr};
+        for (size_t i = 0; i < p.image.pixels.size(); ++i) p.image.pixels[i] = uint8_t(random());
+        for (size_t i = 3; i < p.image.pixels.size(); i += 4) p.image.pixels[i] = opaque ? 255 : byte();
+        const Uint32 format = opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+        std::vector<uint8_t> converted(p.image.pixels.size());
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, p.image.pixels.data(), w * 4, format, converted.data(), w * 4);
+        p.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(p.texture, nullptr, converted.data(), w * 4);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        pictures.push_back(std::move(p));
+    }
+
+    std::vector<uint8_t> background(size_t(theirs->pitch) * kHeight), scratch;
+    int drawn = 0, refused = 0, wrong = 0;
+    for (int round = 0; round < 4000 && wrong < 5; ++round) {
+        const Picture& picture = pictures[random() % pictures.size()];
+        const Image& image = picture.image;
+        ModulatedCopy copy;
+        copy.image = &image;
+        copy.source = {0, 0, image.width, image.height};
+        if (random() % 3 == 0) {
+            copy.source.x = int(random() % unsigned(image.width));
+            copy.source.y = int(random() % unsigned(image.height));
+            copy.source.w = 1 + int(random() % unsigned(image.width - copy.source.x));
+            copy.source.h = 1 + int(random() % unsigned(image.height - copy.source.y));
+        }
+        // Kept at the source's size now and then, else scaled; whole pixels now and then, else not.
+        const bool kept = random() % 5 == 0;
+        float w = kept ? float(copy.source.w) : uniform(0.5f, 50), h = kept ? float(copy.source.h) : uniform(0.5f, 50);
+        float x = uniform(-w - 5, kWidth + 5), y = uniform(-h - 5, kHeight + 5);
+        if (random() % 3 == 0) x = std::floor(x), y = std::floor(y), w = std::ceil(w), h = std::ceil(h);
+        copy.target = {x, y, w, h};
+        copy.angle = random() % 2 ? 90 : 0;
+        copy.flip = SDL_RendererFlip(random() % 4);
+        const bool white = random() % 4 == 0;
+        copy.colour = white ? Rgba{255, 255, 255, 255} : Rgba{byte(), byte(), byte(), byte()};
+        copy.additive = random() % 3 == 0;
+
+        for (uint8_t& b : background) b = uint8_t(random());
+        std::memcpy(theirs->pixels, background.data(), background.size());
+        std::memcpy(ours->pixels, background.data(), background.size());
+        SDL_SetTextureBlendMode(picture.texture, copy.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(picture.texture, copy.colour.r, copy.colour.g, copy.colour.b);
+        SDL_SetTextureAlphaMod(picture.texture, copy.colour.a);
+        SDL_RenderCopyExF(renderer, picture.texture, &copy.source, &copy.target, copy.angle, nullptr, copy.flip);
+        SDL_RenderFlush(renderer);
+
+        if (!drawModulatedCopy(copy, ours, scratch)) {
+            ++refused;
+            EXPECT_EQ(std::memcmp(ours->pixels, background.data(), background.size()), 0) << "round " << round;
+            continue;
+        }
+        ++drawn;
+        if (std::memcmp(ours->pixels, theirs->pixels, background.size()) != 0 && ++wrong)
+            ADD_FAILURE() << "round " << round << ": " << copy.source.x << "," << copy.source.y << " " << copy.source.w
+                          << "x" << copy.source.h << " of " << image.width << "x" << image.height << " to " << x << ","
+                          << y << " " << w << "x" << h << ", turned " << copy.angle << ", flip " << copy.flip
+                          << (copy.additive ? ", added" : ", blended");
+    }
+    EXPECT_EQ(wrong, 0);
+    // Refused: blended copies without colour or opacity, and upright unscaled ones.
+    EXPECT_GT(drawn, 2 * refused) << drawn << " drawn, " << refused << " refused";
+    for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(theirs);
+    SDL_FreeSurface(ours);
+}
+
+}  // namespace
+}  // namespace bc::test
