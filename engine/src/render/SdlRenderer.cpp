@@ -6,7 +6,7 @@
 
 #include "BlendPicture.h"
 #include "BlendRow.h"
-#include "ModulatedCopy.h"
+#include "AlignedCopy.h"
 #include "SparePixels.h"
 #include "TriangleRaster.h"
 #include "engine/DrawList.h"
@@ -259,10 +259,9 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
     if (!picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND && flip == SDL_FLIP_NONE && angle == 0 &&
         blendPicture(*picture, src, dst))
         return true;
-    if ((modulated || blend == SDL_BLENDMODE_ADD) && copyModulatedHere(*picture, src, dst, angle, flip, c0, blend))
-        return true;
     // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
     const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
+    if (!plainCopy && copyAlignedHere(*picture, src, dst, angle, flip, c0, blend)) return true;
     if (plainCopy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, c0.r, c0.g, c0.b);
     SDL_SetTextureAlphaMod(texture, c0.a);
@@ -317,13 +316,14 @@ bool SdlRenderer::blendPicture(const Uploaded& picture, const SDL_Rect& src, con
     return true;
 }
 
-bool SdlRenderer::copyModulatedHere(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+bool SdlRenderer::copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                                     int flip, const Vertex& corner, SDL_BlendMode blend) {
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN || output_ != Output::Surface || SDL_MUSTLOCK(surface_) ||
         surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
-    ModulatedCopy copy;
+    AlignedCopy copy;
     copy.image = picture.image;
+    copy.inFrameFormat = picture.opaque;  // opaque pictures are uploaded in the frame's format
     copy.source = src;
     copy.target = dst;
     copy.angle = angle;
@@ -331,7 +331,7 @@ bool SdlRenderer::copyModulatedHere(const Uploaded& picture, const SDL_Rect& src
     copy.colour = {corner.r, corner.g, corner.b, corner.a};
     copy.additive = blend == SDL_BLENDMODE_ADD;
     SDL_RenderFlush(renderer_);  // what was drawn before lies under it
-    return drawModulatedCopy(copy, surface_, copyPixels_);
+    return drawAlignedCopy(copy, surface_, copyPixels_);
 }
 
 bool SdlRenderer::drawTrianglesHere(const Uploaded& picture, bool additive) {

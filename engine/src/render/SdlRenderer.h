@@ -58,9 +58,9 @@ class SdlRenderer final : public Renderer {
     /// Blends the `src` part of a see-through picture onto the offscreen surface itself when SDL would copy it
     /// unscaled; false leaves the copy to SDL.
     bool blendPicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst);
-    /// Draws an aligned copy with a colour, an opacity or added light into the offscreen surface itself,
-    /// with SDL's pixels; false leaves it to SDL.
-    bool copyModulatedHere(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+    /// Draws a scaled, turned or mirrored copy of a picture into the offscreen surface itself, with SDL's
+    /// pixels; false leaves it to SDL.
+    bool copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                            int flip, const Vertex& corner, SDL_BlendMode blend);
     /// Draws the batched triangles (scratch_) of `picture` into the offscreen surface itself, with SDL's
     /// pixels; false leaves them to SDL.
@@ -81,7 +81,7 @@ class SdlRenderer final : public Renderer {
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint8_t> fillRow_;  // a row of the colour blendFill draws
-    std::vector<uint8_t> copyPixels_;  // copyModulatedHere's working pixels
+    std::vector<uint8_t> copyPixels_;  // copyAlignedHere's working pixels
     std::vector<uint8_t> converted_;  // an opaque picture in the target's format, on its way up
 };
 

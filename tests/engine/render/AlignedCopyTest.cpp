@@ -1,7 +1,7 @@
-// Our modulated and added copies against SDL's software renderer: random pictures (see-through RGBA and
-// opaque in the frame's format), whole or in part, scaled up and down or kept, upright, quarter-turned,
-// mirrored, at sub-pixel places on and off every edge, with every opacity and colour, blended or added,
-// drawn both ways over random frames and compared byte for byte.
+// Our aligned copies against SDL's software renderer: random pictures (see-through RGBA and opaque in the
+// frame's format), whole or in part, scaled up and down or kept, upright, quarter-turned, mirrored, at
+// sub-pixel places on and off every edge, plain or with every opacity and colour, blended or added, drawn
+// both ways over random frames and compared byte for byte.
 #include <gtest/gtest.h>
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "../../../engine/src/render/ModulatedCopy.h"
+#include "../../../engine/src/render/AlignedCopy.h"
 
 namespace bc::test {
 namespace {
@@ -19,10 +19,11 @@ constexpr int kWidth = 67, kHeight = 45;
 
 struct Picture {
     Image image;
+    bool opaque;
     SDL_Texture* texture = nullptr;
 };
 
-TEST(ModulatedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
+TEST(AlignedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
     SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(theirs && ours);
@@ -37,7 +38,7 @@ TEST(ModulatedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
 
     std::deque<Picture> pictures;
     for (auto [w, h, opaque] : {std::tuple{24, 16, false}, {24, 16, true}, {7, 9, false}, {2, 3, true}, {31, 1, false}}) {
-        Picture p{Image::filled(w, h, {}), nullptr};
+        Picture p{Image::filled(w, h, {}), opaque, nullptr};
         for (size_t i = 0; i < p.image.pixels.size(); ++i) p.image.pixels[i] = uint8_t(random());
         for (size_t i = 3; i < p.image.pixels.size(); i += 4) p.image.pixels[i] = opaque ? 255 : byte();
         const Uint32 format = opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
@@ -54,8 +55,9 @@ TEST(ModulatedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
     for (int round = 0; round < 4000 && wrong < 5; ++round) {
         const Picture& picture = pictures[random() % pictures.size()];
         const Image& image = picture.image;
-        ModulatedCopy copy;
+        AlignedCopy copy;
         copy.image = &image;
+        copy.inFrameFormat = picture.opaque;
         copy.source = {0, 0, image.width, image.height};
         if (random() % 3 == 0) {
             copy.source.x = int(random() % unsigned(image.width));
@@ -84,7 +86,7 @@ TEST(ModulatedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
         SDL_RenderCopyExF(renderer, picture.texture, &copy.source, &copy.target, copy.angle, nullptr, copy.flip);
         SDL_RenderFlush(renderer);
 
-        if (!drawModulatedCopy(copy, ours, scratch)) {
+        if (!drawAlignedCopy(copy, ours, scratch)) {
             ++refused;
             EXPECT_EQ(std::memcmp(ours->pixels, background.data(), background.size()), 0) << "round " << round;
             continue;
@@ -97,8 +99,8 @@ TEST(ModulatedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
                           << (copy.additive ? ", added" : ", blended");
     }
     EXPECT_EQ(wrong, 0);
-    // Refused: blended copies without colour or opacity, and upright unscaled ones.
-    EXPECT_GT(drawn, 2 * refused) << drawn << " drawn, " << refused << " refused";
+    // Refused: upright unscaled copies, plain blits.
+    EXPECT_GT(drawn, 5 * refused) << drawn << " drawn, " << refused << " refused";
     for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(theirs);

@@ -1,9 +1,10 @@
-#include "ModulatedCopy.h"
+#include "AlignedCopy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
+#include "BlendPicture.h"
 #include "ModulatedBlend.h"
 
 namespace bc {
@@ -71,9 +72,37 @@ void turn(const uint8_t* from, int width, int height, int turns, bool flipX, boo
         for (int x = 0; x < toWidth; ++x, at += stepX) std::copy_n(from + at, 4, to + (size_t(y) * toWidth + x) * 4);
 }
 
+// How SDL's blitter rounds the last step, by what is blitted.
+enum class Rounding {
+    Modulated,    // with a colour or opacity, or added: the generic blitter
+    Rgba,         // blended, from an RGBA picture: its RGBA-onto-ARGB blitter
+    FrameFormat,  // blended, from a picture in the frame's layout: its blitter for one layout
+};
+
+// SDL's blend of a picture in the frame's own layout (its MMX blitter on x86): alpha 0 leaves the pixel,
+// 255 replaces it, anything between gives each colour (s * a >> 8) + (d * (255 - a) >> 8) and the alpha
+// (a * 255 >> 8) + (d * (255 - a) >> 8). The picture's bytes here are R G B A.
+void blendSameLayout(const uint8_t* __restrict rgba, uint8_t* __restrict argb, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* t = rgba + 4 * i;
+        uint8_t* o = argb + 4 * i;
+        const unsigned a = t[3], keep = 255 - a;
+        if (a == 0) continue;
+        if (a == 255) {
+            o[0] = t[2], o[1] = t[1], o[2] = t[0], o[3] = 255;
+            continue;
+        }
+        o[0] = uint8_t((t[2] * a >> 8) + (o[0] * keep >> 8));
+        o[1] = uint8_t((t[1] * a >> 8) + (o[1] * keep >> 8));
+        o[2] = uint8_t((t[0] * a >> 8) + (o[2] * keep >> 8));
+        o[3] = uint8_t((a * 255 >> 8) + (o[3] * keep >> 8));
+    }
+}
+
 // SDL_BlitSurface of a width x height picture (bytes R G B A) to (x, y): clipped to the surface's clip
 // rectangle, then blended row by row.
-void blit(const uint8_t* pixels, int width, int height, int x, int y, const ModulatedCopy& copy, SDL_Surface* surface) {
+void blit(const uint8_t* pixels, int width, int height, int x, int y, const AlignedCopy& copy, Rounding rounding,
+          SDL_Surface* surface) {
     const SDL_Rect& clip = surface->clip_rect;
     int fromX = 0, fromY = 0, w = width, h = height;
     if (clip.x - x > 0) w -= clip.x - x, fromX += clip.x - x, x = clip.x;
@@ -84,17 +113,29 @@ void blit(const uint8_t* pixels, int width, int height, int x, int y, const Modu
     const uint8_t colour[4] = {copy.colour.r, copy.colour.g, copy.colour.b, copy.colour.a};
     auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
     const uint8_t* from = pixels + (size_t(fromY) * size_t(width) + size_t(fromX)) * 4;
-    for (int i = 0; i < h; ++i, row += surface->pitch, from += size_t(width) * 4)
-        blendModulated(from, row, size_t(w), colour, copy.additive);
+    for (int i = 0; i < h; ++i, row += surface->pitch, from += size_t(width) * 4) {
+        if (rounding == Rounding::Modulated) blendModulated(from, row, size_t(w), colour, copy.additive);
+        else if (rounding == Rounding::Rgba) blendPictureRow(from, row, size_t(w));
+        else blendSameLayout(from, row, size_t(w));
+    }
 }
 
 }  // namespace
 
-bool drawModulatedCopy(const ModulatedCopy& copy, SDL_Surface* surface, std::vector<uint8_t>& scratch) {
+bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, std::vector<uint8_t>& scratch) {
     const Image& image = *copy.image;
     const Rgba& c = copy.colour;
-    // Unmodulated blended copies go through SDL blitters that round otherwise.
-    if (!copy.additive && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;
+    const bool plain = !copy.additive && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    // Which blitter SDL picks for a plain blend depends on the layout of what it blits last. Its blitter
+    // for one layout is the MMX one on x86 only.
+    auto rounding = [&](bool inFrameFormat) {
+        return !plain ? Rounding::Modulated : inFrameFormat ? Rounding::FrameFormat : Rounding::Rgba;
+    };
+#if defined(__x86_64__) || defined(__i386__)
+    const bool sameLayoutKnown = SDL_HasMMX();
+#else
+    const bool sameLayoutKnown = false;
+#endif
     const SDL_Rect& src = copy.source;
     if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > image.width ||
         src.y + src.h > image.height)
@@ -114,9 +155,12 @@ bool drawModulatedCopy(const ModulatedCopy& copy, SDL_Surface* surface, std::vec
         const SDL_FRect output{0, 0, float(surface->w), float(surface->h)};
         if (!SDL_HasIntersectionF(&dst, &output)) return true;
         if (whole.w == src.w && whole.h == src.h) return false;
+        // SDL scales into a surface of the texture's format and blits that.
+        const Rounding last = rounding(copy.inFrameFormat);
+        if (last == Rounding::FrameFormat && !sameLayoutKnown) return false;
         scratch.resize(size);
         if (!stretch(image, src, whole.w, whole.h, scratch.data())) return false;
-        blit(scratch.data(), whole.w, whole.h, whole.x, whole.y, copy, surface);
+        blit(scratch.data(), whole.w, whole.h, whole.x, whole.y, copy, last, surface);
         return true;
     }
 
@@ -124,6 +168,12 @@ bool drawModulatedCopy(const ModulatedCopy& copy, SDL_Surface* surface, std::vec
     // the target's centre, then blitted.
     const int angle90 = int(copy.angle / 90);
     if (angle90 != copy.angle / 90) return false;
+    // SDL turns the texture itself when it is wanted whole at its size; anything else it first scales or
+    // cuts into a surface in the frame's layout.
+    const bool asItIs = src.x == 0 && src.y == 0 && src.w == image.width && src.h == image.height &&
+                        whole.w == src.w && whole.h == src.h;
+    const Rounding last = rounding(asItIs ? copy.inFrameFormat : true);
+    if (last == Rounding::FrameFormat && !sameLayoutKnown) return false;
     scratch.resize(2 * size);
     uint8_t* scaled = scratch.data();
     uint8_t* turned = scratch.data() + size;
@@ -132,7 +182,7 @@ bool drawModulatedCopy(const ModulatedCopy& copy, SDL_Surface* surface, std::vec
     const SDL_Rect box = turnedBox(whole.w, whole.h, copy.angle, {dst.w / 2.0f, dst.h / 2.0f});
     turn(scaled, whole.w, whole.h, (angle90 % 4 + 4) % 4, copy.flip & SDL_FLIP_HORIZONTAL, copy.flip & SDL_FLIP_VERTICAL,
          turned, box.w, box.h);
-    blit(turned, box.w, box.h, whole.x + box.x, whole.y + box.y, copy, surface);
+    blit(turned, box.w, box.h, whole.x + box.x, whole.y + box.y, copy, last, surface);
     return true;
 }
 
