@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "BlendPicture.h"
 #include "ModulatedBlend.h"
 
@@ -83,7 +87,30 @@ enum class Rounding {
 // 255 replaces it, anything between gives each colour (s * a >> 8) + (d * (255 - a) >> 8) and the alpha
 // (a * 255 >> 8) + (d * (255 - a) >> 8). The picture's bytes here are R G B A.
 void blendSameLayout(const uint8_t* __restrict rgba, uint8_t* __restrict argb, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    // Two pixels in 16-bit lanes, the picture's turned into the frame's order B G R A.
+    auto two = [&](__m128i texels, __m128i frame) {
+        texels = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xC6), 0xC6);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xFF), 0xFF);
+        const __m128i factor = _mm_or_si128(_mm_andnot_si128(alphaLane, alpha), _mm_and_si128(alphaLane, full));
+        const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels, factor), 8),
+                                            _mm_srli_epi16(_mm_mullo_epi16(frame, _mm_sub_epi16(full, alpha)), 8));
+        const __m128i clear = _mm_cmpeq_epi16(alpha, zero), solid = _mm_cmpeq_epi16(alpha, full);
+        const __m128i chosen = _mm_or_si128(_mm_and_si128(solid, texels), _mm_andnot_si128(solid, mixed));
+        return _mm_or_si128(_mm_and_si128(clear, frame), _mm_andnot_si128(clear, chosen));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * i));
+        const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(argb + 4 * i));
+        const __m128i low = two(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(frame, zero));
+        const __m128i high = two(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(frame, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(argb + 4 * i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) {
         const uint8_t* t = rgba + 4 * i;
         uint8_t* o = argb + 4 * i;
         const unsigned a = t[3], keep = 255 - a;
@@ -114,6 +141,9 @@ void blit(const uint8_t* pixels, int width, int height, int x, int y, const Alig
     auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
     const uint8_t* from = pixels + (size_t(fromY) * size_t(width) + size_t(fromX)) * 4;
     for (int i = 0; i < h; ++i, row += surface->pitch, from += size_t(width) * 4) {
+        // The frame's rows are far apart and short here, too short for the processor to fetch ahead.
+        if (i + 1 < h)
+            for (size_t at = 0; at < size_t(w) * 4; at += 64) __builtin_prefetch(row + surface->pitch + at, 1);
         if (rounding == Rounding::Modulated) blendModulated(from, row, size_t(w), colour, copy.additive);
         else if (rounding == Rounding::Rgba) blendPictureRow(from, row, size_t(w));
         else blendSameLayout(from, row, size_t(w));

@@ -233,6 +233,10 @@ void draw(const Triangle& tri, const RasterPicture& picture, bool additive, cons
             Stepper column(w0 * tri.columnFrom0 + w1 * tri.columnFrom1 + tri.columnBase, columnStep, tri.area);
             Stepper row(w0 * tri.rowFrom0 + w1 * tri.rowFrom1 + tri.rowBase, rowStep, tri.area);
             const int count = int(to - from);
+            // The next row's run lies about under this one; rows are too short for the processor to
+            // fetch the frame ahead by itself.
+            if (y + 1 < tri.height)
+                for (int64_t at = from * 4; at < to * 4; at += 64) __builtin_prefetch(line + frame.pitch + at, 1);
             for (int i = 0; i < count; ++i) {
                 texels[size_t(i)] = source[size_t(row.quotient) * size_t(picture.width) + size_t(column.quotient)];
                 column.next();
