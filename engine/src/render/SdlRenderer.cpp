@@ -6,6 +6,7 @@
 
 #include "BlendPicture.h"
 #include "BlendRow.h"
+#include "PixelLoop.h"
 #include "AlignedCopy.h"
 #include "SparePixels.h"
 #include "TriangleRaster.h"
@@ -25,6 +26,14 @@ void classify(const Image& image, bool& opaque, bool& solid) {
     for (size_t i = 0; i < size && (opaque || solid); i += 4) {
         opaque = opaque && p[i + 3] == 255;
         solid = solid && std::memcmp(p, p + i, 4) == 0;
+    }
+}
+
+// RGBA bytes read as little-endian words into ARGB words: red and blue change places.
+BC_PIXEL_LOOP void rgbaToArgbRow(const Uint32* __restrict from, Uint32* __restrict to, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Uint32 p = from[i];
+        to[i] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
     }
 }
 
@@ -48,7 +57,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Output ou
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     if (frame_) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -72,32 +82,42 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Tex
     entry.image = &image;
     classify(image, entry.opaque, entry.solid);
     if (entry.solid) entry.colour = image.at(0, 0);
+    return &(textures_[picture->id()] = entry);
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(const Uploaded& entry) {
+    // Made the first time SDL itself draws the picture: on the offscreen surface most pictures are drawn
+    // by our own loops from their RGBA bytes, and never need SDL's copy of them.
+    if (entry.texture || entry.failed) return entry.texture;
+    const Image& image = *entry.image;
     // Opaque pictures take the target's format. Pictures with see-through pixels stay RGBA: blending
     // them from the target's format rounds differently, and the screens must keep their pixels.
     const Uint32 format = entry.opaque ? targetFormat_ : Uint32(SDL_PIXELFORMAT_RGBA32);
-    entry.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!entry.texture) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
         log("texture upload failed (%dx%d): %s", image.width, image.height, SDL_GetError());
+        entry.failed = true;
         return nullptr;
     }
     if (format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     } else {
         // One buffer for every conversion: a fresh one per picture costs more in page faults than the copy.
         converted_.resize(image.pixels.size());
         SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
                           format, converted_.data(), image.width * 4);
-        SDL_UpdateTexture(entry.texture, nullptr, converted_.data(), image.width * 4);
+        SDL_UpdateTexture(texture, nullptr, converted_.data(), image.width * 4);
     }
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    return &(textures_[picture->id()] = entry);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    entry.texture = texture;
+    return texture;
 }
 
 void SdlRenderer::releaseUnusedTextures() {
     // An uploaded copy lives as long as some node (or the cache) holds the texture.
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -141,10 +161,8 @@ void SdlRenderer::render(const DrawList& list) {
             picture = upload(command.texture);
             if (!picture) continue;
         }
-        SDL_Texture* texture = picture ? picture->texture : nullptr;
         const SDL_BlendMode blend =
             command.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (texture) SDL_SetTextureBlendMode(texture, blend);
         SDL_SetRenderDrawBlendMode(renderer_, blend);
 
         // Axis-aligned quads (most sprites) go through the rectangle blitter, which is several times
@@ -153,8 +171,12 @@ void SdlRenderer::render(const DrawList& list) {
         scratch_.clear();
         auto flush = [&] {
             if (scratch_.empty()) return;
-            if (!picture || !drawTrianglesHere(*picture, command.blend == BlendMode::Additive))
-                SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
+            if (!picture || !drawTrianglesHere(*picture, command.blend == BlendMode::Additive)) {
+                SDL_Texture* texture = picture ? sdlTexture(*picture) : nullptr;
+                if (texture) SDL_SetTextureBlendMode(texture, blend);
+                if (texture || !picture)
+                    SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
+            }
             scratch_.clear();
         };
         size_t i = 0;
@@ -231,9 +253,7 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         return true;
     }
-    SDL_Texture* texture = picture->texture;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int tw = picture->image->width, th = picture->image->height;
     const int left = int(std::lround(std::min(c0.u, c1.u) * float(tw)));
     const int right = int(std::lround(std::max(c0.u, c1.u) * float(tw)));
     const int top = int(std::lround(std::min(c0.v, c3.v) * float(th)));
@@ -261,15 +281,17 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
         return true;
     // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
     const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
+    if (plainCopy && flip == SDL_FLIP_NONE && angle == 0 && copyOpaquePicture(*picture, src, dst)) return true;
     if (!plainCopy && copyAlignedHere(*picture, src, dst, angle, flip, c0, blend)) return true;
-    if (plainCopy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_Texture* texture = sdlTexture(*picture);
+    if (!texture) return true;
+    SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureColorMod(texture, c0.r, c0.g, c0.b);
     SDL_SetTextureAlphaMod(texture, c0.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
     // Geometry batches carry their colour per vertex; leave the texture unmodulated for them.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    if (plainCopy) SDL_SetTextureBlendMode(texture, blend);
     return true;
 }
 
@@ -359,6 +381,30 @@ bool SdlRenderer::drawTrianglesHere(const Uploaded& picture, bool additive) {
     frame.clipHeight = surface_->clip_rect.h;
     SDL_RenderFlush(renderer_);  // what was drawn before lies under it
     return drawTriangles(vertices, {image.pixels.data(), image.width, image.height}, additive, frame);
+}
+
+bool SdlRenderer::copyOpaquePicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst) {
+    // SDL's copy of an opaque picture is its pixels reordered into the frame's words; doing that here from
+    // the RGBA bytes spares the picture SDL's copy of it (full-screen backgrounds, mostly).
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || output_ != Output::Surface || SDL_MUSTLOCK(surface_) ||
+        surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    const SDL_Rect to{int(dst.x), int(dst.y), src.w, src.h};
+    if (float(to.x) != dst.x || float(to.y) != dst.y || float(to.w) != dst.w || float(to.h) != dst.h) return false;
+    const Image& image = *picture.image;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > image.width || src.y + src.h > image.height) return false;
+    const SDL_Rect frame{0, 0, surface_->w, surface_->h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&to, &frame, &shown)) return true;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under it
+    for (int y = 0; y < shown.h; ++y) {
+        const uint8_t* from = image.pixels.data() + (size_t(src.y + shown.y - to.y + y) * size_t(image.width) +
+                                                     size_t(src.x + shown.x - to.x)) * 4;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface_->pixels) +
+                                              size_t(shown.y + y) * surface_->pitch) + shown.x;
+        rgbaToArgbRow(reinterpret_cast<const Uint32*>(from), row, size_t(shown.w));
+    }
+    return true;
 }
 
 Image SdlRenderer::readCurrentTarget() const {

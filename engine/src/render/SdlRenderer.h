@@ -41,7 +41,8 @@ class SdlRenderer final : public Renderer {
   private:
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* texture = nullptr;
+        mutable SDL_Texture* texture = nullptr;  // SDL's copy, made by sdlTexture() when first needed
+        mutable bool failed = false;               // SDL could not make its copy
         const Image* image = nullptr;  // the RGBA pixels, alive as long as `owner`
         bool opaque = false;  // every pixel has alpha 255
         bool solid = false;   // every pixel is `colour`
@@ -65,7 +66,11 @@ class SdlRenderer final : public Renderer {
     /// Draws the batched triangles (scratch_) of `picture` into the offscreen surface itself, with SDL's
     /// pixels; false leaves them to SDL.
     bool drawTrianglesHere(const Uploaded& picture, bool additive);
+    /// Copies the `src` part of an opaque picture, unscaled, onto whole pixels of the offscreen surface
+    /// itself; false leaves the copy to SDL.
+    bool copyOpaquePicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst);
     const Uploaded* upload(const std::shared_ptr<const Texture>& texture);
+    SDL_Texture* sdlTexture(const Uploaded& entry);
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);
     Image readCurrentTarget() const;

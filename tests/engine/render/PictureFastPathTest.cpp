@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PictureFastPath,
     ::testing::Values(
         FastPathCase{"OpaqueUntinted", false, 255, kUntinted, BlendMode::Normal, kUnscaled, false},
+        FastPathCase{"OpaqueAcrossTheLeftEdge", false, 255, kUntinted, BlendMode::Normal, Rect(-40, 200, 120, 80), false},
+        FastPathCase{"OpaqueAcrossTheTopRightCorner", false, 255, kUntinted, BlendMode::Normal, Rect(900, 590, 120, 80),
+                     false},
         FastPathCase{"OpaqueStretchedMirrored", false, 255, kUntinted, BlendMode::Normal, kStretched, true},
         FastPathCase{"OpaqueFading", false, 255, {255, 255, 255, 120}, BlendMode::Normal, kStretched, false},
         FastPathCase{"OpaqueTinted", false, 255, {90, 200, 255, 255}, BlendMode::Normal, kUnscaled, false},
