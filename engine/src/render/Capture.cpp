@@ -70,7 +70,8 @@ void ScreenCapture::captureFrame(const DrawList& frame) {
     // the same frame on every run and replays stay exact.
     // (The writer writes files one after the other, so two captures of one file do not collide; an
     // empty picture or path fails there too.)
-    for (const Request& request : due) report(request, savePngLater(pixels, request.path));
+    for (size_t i = 0; i < due.size(); ++i)
+        report(due[i], savePngLater(i + 1 < due.size() ? pixels : std::move(pixels), due[i].path));
 }
 
 }  // namespace bc
