@@ -29,11 +29,14 @@ void classify(const Image& image, bool& opaque, bool& solid) {
     }
 }
 
-// RGBA bytes read as little-endian words into ARGB words: red and blue change places.
-BC_PIXEL_LOOP void rgbaToArgbRow(const Uint32* __restrict from, Uint32* __restrict to, size_t count) {
+// Opaque RGBA pixels copied into the frame's ARGB words (as a little-endian machine stores them): red and
+// blue change places.
+BC_PIXEL_LOOP void copyOpaqueRow(const uint8_t* __restrict rgba, uint8_t* __restrict argb, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        const Uint32 p = from[i];
-        to[i] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+        Uint32 p;
+        std::memcpy(&p, rgba + i * 4, 4);
+        p = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+        std::memcpy(argb + i * 4, &p, 4);
     }
 }
 
@@ -54,6 +57,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Output ou
                holdsAlpha32(info.texture_formats[0])) {
         targetFormat_ = info.texture_formats[0];
     }
+    // Our own pixel loops write the offscreen surface's words themselves, in the one layout they know.
+    ownLoops_ = output_ == Output::Surface && surface_ && !SDL_MUSTLOCK(surface_) &&
+                surface_->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -276,12 +282,11 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
         if ((x2 - x0) * dv > 0) flip |= SDL_FLIP_VERTICAL;
         dst = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
     }
-    if (!picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND && flip == SDL_FLIP_NONE && angle == 0 &&
-        blendPicture(*picture, src, dst))
-        return true;
     // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
     const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
-    if (plainCopy && flip == SDL_FLIP_NONE && angle == 0 && copyOpaquePicture(*picture, src, dst)) return true;
+    if (!modulated && blend == SDL_BLENDMODE_BLEND && flip == SDL_FLIP_NONE && angle == 0 &&
+        copyUnscaled(*picture, src, dst, plainCopy ? copyOpaqueRow : blendPictureRow))
+        return true;
     if (!plainCopy && copyAlignedHere(*picture, src, dst, angle, flip, c0, blend)) return true;
     SDL_Texture* texture = sdlTexture(*picture);
     if (!texture) return true;
@@ -312,11 +317,9 @@ bool SdlRenderer::blendFill(const SDL_FRect& box, Rgba colour) {
     return true;
 }
 
-bool SdlRenderer::blendPicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst) {
-    // The blend reads the picture's RGBA bytes as words and writes the frame's ARGB words.
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || output_ != Output::Surface || SDL_MUSTLOCK(surface_) ||
-        surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+bool SdlRenderer::copyUnscaled(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst,
+                               void (*copyRow)(const uint8_t*, uint8_t*, size_t)) {
+    if (!ownLoops_) return false;
     const Image& image = *picture.image;
     // SDL cuts the destination to whole pixels toward zero; when that leaves the source's size, it copies
     // the picture unscaled there.
@@ -333,16 +336,13 @@ bool SdlRenderer::blendPicture(const Uploaded& picture, const SDL_Rect& src, con
     const uint8_t* from =
         image.pixels.data() + size_t(src.y + shown.y - to.y) * stride + size_t(src.x + shown.x - to.x) * 4;
     auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(shown.y) * surface_->pitch + size_t(shown.x) * 4;
-    for (int y = 0; y < shown.h; ++y, from += stride, row += surface_->pitch)
-        blendPictureRow(from, row, size_t(shown.w));
+    for (int y = 0; y < shown.h; ++y, from += stride, row += surface_->pitch) copyRow(from, row, size_t(shown.w));
     return true;
 }
 
 bool SdlRenderer::copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                                     int flip, const Vertex& corner, SDL_BlendMode blend) {
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || output_ != Output::Surface || SDL_MUSTLOCK(surface_) ||
-        surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+    if (!ownLoops_) return false;
     AlignedCopy copy;
     copy.image = picture.image;
     copy.inFrameFormat = picture.opaque;  // opaque pictures are uploaded in the frame's format
@@ -357,9 +357,7 @@ bool SdlRenderer::copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, 
 }
 
 bool SdlRenderer::drawTrianglesHere(const Uploaded& picture, bool additive) {
-    if (output_ != Output::Surface || SDL_MUSTLOCK(surface_) || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        SDL_BYTEORDER != SDL_LIL_ENDIAN)
-        return false;
+    if (!ownLoops_) return false;
     const Image& image = *picture.image;  // what the texture holds
     const SDL_Vertex& first = scratch_.front();
     RasterVertices vertices;
@@ -381,30 +379,6 @@ bool SdlRenderer::drawTrianglesHere(const Uploaded& picture, bool additive) {
     frame.clipHeight = surface_->clip_rect.h;
     SDL_RenderFlush(renderer_);  // what was drawn before lies under it
     return drawTriangles(vertices, {image.pixels.data(), image.width, image.height}, additive, frame);
-}
-
-bool SdlRenderer::copyOpaquePicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst) {
-    // SDL's copy of an opaque picture is its pixels reordered into the frame's words; doing that here from
-    // the RGBA bytes spares the picture SDL's copy of it (full-screen backgrounds, mostly).
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || output_ != Output::Surface || SDL_MUSTLOCK(surface_) ||
-        surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
-    const SDL_Rect to{int(dst.x), int(dst.y), src.w, src.h};
-    if (float(to.x) != dst.x || float(to.y) != dst.y || float(to.w) != dst.w || float(to.h) != dst.h) return false;
-    const Image& image = *picture.image;
-    if (src.x < 0 || src.y < 0 || src.x + src.w > image.width || src.y + src.h > image.height) return false;
-    const SDL_Rect frame{0, 0, surface_->w, surface_->h};
-    SDL_Rect shown;
-    if (!SDL_IntersectRect(&to, &frame, &shown)) return true;
-    SDL_RenderFlush(renderer_);  // what was drawn before lies under it
-    for (int y = 0; y < shown.h; ++y) {
-        const uint8_t* from = image.pixels.data() + (size_t(src.y + shown.y - to.y + y) * size_t(image.width) +
-                                                     size_t(src.x + shown.x - to.x)) * 4;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface_->pixels) +
-                                              size_t(shown.y + y) * surface_->pitch) + shown.x;
-        rgbaToArgbRow(reinterpret_cast<const Uint32*>(from), row, size_t(shown.w));
-    }
-    return true;
 }
 
 Image SdlRenderer::readCurrentTarget() const {

@@ -56,9 +56,11 @@ class SdlRenderer final : public Renderer {
     /// Blends a see-through colour over whole pixels of the offscreen surface itself; false leaves the
     /// fill to SDL.
     bool blendFill(const SDL_FRect& box, Rgba colour);
-    /// Blends the `src` part of a see-through picture onto the offscreen surface itself when SDL would copy it
-    /// unscaled; false leaves the copy to SDL.
-    bool blendPicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst);
+    /// Copies the `src` part of a picture onto the offscreen surface itself, a row at a time with `copyRow`
+    /// (a blend for see-through pictures, a plain copy for opaque ones), where SDL would copy it unscaled;
+    /// false leaves the copy to SDL.
+    bool copyUnscaled(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst,
+                      void (*copyRow)(const uint8_t*, uint8_t*, size_t));
     /// Draws a scaled, turned or mirrored copy of a picture into the offscreen surface itself, with SDL's
     /// pixels; false leaves it to SDL.
     bool copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
@@ -66,9 +68,6 @@ class SdlRenderer final : public Renderer {
     /// Draws the batched triangles (scratch_) of `picture` into the offscreen surface itself, with SDL's
     /// pixels; false leaves them to SDL.
     bool drawTrianglesHere(const Uploaded& picture, bool additive);
-    /// Copies the `src` part of an opaque picture, unscaled, onto whole pixels of the offscreen surface
-    /// itself; false leaves the copy to SDL.
-    bool copyOpaquePicture(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst);
     const Uploaded* upload(const std::shared_ptr<const Texture>& texture);
     SDL_Texture* sdlTexture(const Uploaded& entry);
     void releaseUnusedTextures();
@@ -83,6 +82,7 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* frame_ = nullptr;  // window output: what readFrame reads back
     int frameWidth_ = 0, frameHeight_ = 0;
     bool drewFrame_ = false;
+    bool ownLoops_ = false;  // our pixel loops may draw into the offscreen surface itself
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint8_t> fillRow_;  // a row of the colour blendFill draws

@@ -164,6 +164,12 @@ TEST(BlendPicture, FrameMatchesSdlsCopyForPicturesInsideAndAcrossEveryEdge) {
     layers.push_back(whole(between, -20.75f, 300.5f));
     layers.push_back({between, {0, 0, 45, 33}, {520.5f, -10.25f, 45.75f, 33.5f}});
     layers.push_back({between, {0, 0, 45, 33}, {600.5f, 80.75f, 44.75f, 33.25f}});
+    // Opaque pictures, copied rather than blended, placed and cut the same way.
+    auto solidSheet = make(90, 70, 255);
+    layers.push_back(whole(solidSheet, 140.5f, 500.25f));
+    layers.push_back(whole(solidSheet, -30.25f, -20.75f));
+    layers.push_back(whole(solidSheet, 910, 600));
+    layers.push_back({solidSheet, {10, 5, 40, 30}, {800.75f, 250.5f, 40.5f, 30.25f}});
 
     DrawList list;
     for (const Layer& layer : layers) addLayer(list, layer);
