@@ -30,7 +30,7 @@ void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
     putBigEndian(out, uint32_t(crc32(0, typed.data(), uInt(typed.size()))));
 }
 
-struct PngSpec {
+struct PngRecipe {
     int width = 0, height = 0;
     uint8_t colourType = 6, depth = 8, interlace = 0;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> extraChunks;  // placed before the pixels
@@ -40,12 +40,12 @@ struct PngSpec {
 
 // A PNG of random bytes (already "filtered": any byte string unfilters to some picture) with the row
 // filters cycling through all five.
-std::vector<uint8_t> makePng(const PngSpec& spec, std::mt19937& random) {
-    const int channels = spec.colourType == 6 ? 4 : spec.colourType == 2 ? 3 : 1;
-    const size_t stride = size_t(spec.width) * channels * spec.depth / 8;
+std::vector<uint8_t> makePng(const PngRecipe& recipe, std::mt19937& random) {
+    const int channels = recipe.colourType == 6 ? 4 : recipe.colourType == 2 ? 3 : 1;
+    const size_t stride = size_t(recipe.width) * channels * recipe.depth / 8;
     std::vector<uint8_t> raw;
-    for (int y = 0; y < spec.height; ++y) {
-        raw.push_back(uint8_t(spec.filter >= 0 ? spec.filter : y % 5));
+    for (int y = 0; y < recipe.height; ++y) {
+        raw.push_back(uint8_t(recipe.filter >= 0 ? recipe.filter : y % 5));
         for (size_t i = 0; i < stride; ++i) raw.push_back(uint8_t(random()));
     }
     std::vector<uint8_t> packed(compressBound(uLong(raw.size())));
@@ -55,12 +55,12 @@ std::vector<uint8_t> makePng(const PngSpec& spec, std::mt19937& random) {
 
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<uint8_t> header;
-    putBigEndian(header, uint32_t(spec.width));
-    putBigEndian(header, uint32_t(spec.height));
-    header.insert(header.end(), {spec.depth, spec.colourType, 0, 0, spec.interlace});
+    putBigEndian(header, uint32_t(recipe.width));
+    putBigEndian(header, uint32_t(recipe.height));
+    header.insert(header.end(), {recipe.depth, recipe.colourType, 0, 0, recipe.interlace});
     putChunk(png, "IHDR", header);
-    for (const auto& [type, body] : spec.extraChunks) putChunk(png, type.c_str(), body);
-    const size_t piece = packed.size() / size_t(spec.idatPieces) + 1;
+    for (const auto& [type, body] : recipe.extraChunks) putChunk(png, type.c_str(), body);
+    const size_t piece = packed.size() / size_t(recipe.idatPieces) + 1;
     for (size_t at = 0; at < packed.size(); at += piece)
         putChunk(png, "IDAT", {packed.begin() + long(at), packed.begin() + long(std::min(packed.size(), at + piece))});
     putChunk(png, "IEND", {});
@@ -93,13 +93,13 @@ TEST(PlainPngDecoder, UndoesEveryRowFilterAsTheGeneralDecoderDoes) {
     };
     for (const Case& c : {Case{1, 1, 6, 1}, Case{1, 9, 2, 1}, Case{3, 10, 6, 3}, Case{17, 11, 2, 2},
                           Case{64, 15, 6, 1}, Case{333, 7, 2, 5}}) {
-        PngSpec spec;
-        spec.width = c.width;
-        spec.height = c.height;
-        spec.colourType = c.colourType;
-        spec.idatPieces = c.idatPieces;
-        spec.extraChunks = {{"pHYs", {0, 0, 11, 19, 0, 0, 11, 19, 1}}};
-        const std::vector<uint8_t> png = makePng(spec, random);
+        PngRecipe recipe;
+        recipe.width = c.width;
+        recipe.height = c.height;
+        recipe.colourType = c.colourType;
+        recipe.idatPieces = c.idatPieces;
+        recipe.extraChunks = {{"pHYs", {0, 0, 11, 19, 0, 0, 11, 19, 1}}};
+        const std::vector<uint8_t> png = makePng(recipe, random);
         const std::optional<Image> quick = decodePlainPng(png.data(), png.size());
         ASSERT_TRUE(quick) << c.width << "x" << c.height;
         EXPECT_EQ(quick->width, c.width);
@@ -112,25 +112,25 @@ TEST(PlainPngDecoder, UndoesEveryRowFilterAsTheGeneralDecoderDoes) {
 TEST(PlainPngDecoder, LeavesEveryOtherFileToTheGeneralDecoder) {
     std::mt19937 random(11);
     auto plain = [&] {
-        PngSpec spec;
-        spec.width = 9;
-        spec.height = 6;
-        return spec;
+        PngRecipe recipe;
+        recipe.width = 9;
+        recipe.height = 6;
+        return recipe;
     };
     std::vector<std::pair<const char*, std::vector<uint8_t>>> files;
-    PngSpec grey = plain();
+    PngRecipe grey = plain();
     grey.colourType = 0;
     files.emplace_back("grey", makePng(grey, random));
-    PngSpec deep = plain();
+    PngRecipe deep = plain();
     deep.depth = 16;
     files.emplace_back("16-bit", makePng(deep, random));
-    PngSpec interlaced = plain();
+    PngRecipe interlaced = plain();
     interlaced.interlace = 1;
     files.emplace_back("interlaced", makePng(interlaced, random));
-    PngSpec gamma = plain();
+    PngRecipe gamma = plain();
     gamma.extraChunks = {{"gAMA", {0, 0, 0xb1, 0x8f}}};
     files.emplace_back("gamma", makePng(gamma, random));
-    PngSpec keyed = plain();
+    PngRecipe keyed = plain();
     keyed.colourType = 2;
     keyed.extraChunks = {{"tRNS", {0, 1, 0, 2, 0, 3}}};
     files.emplace_back("transparent colour", makePng(keyed, random));
@@ -141,7 +141,7 @@ TEST(PlainPngDecoder, LeavesEveryOtherFileToTheGeneralDecoder) {
     std::vector<uint8_t> cut = makePng(plain(), random);
     cut.resize(cut.size() - 30);
     files.emplace_back("cut short", cut);
-    PngSpec unknownFilter = plain();
+    PngRecipe unknownFilter = plain();
     unknownFilter.filter = 5;
     files.emplace_back("unknown row filter", makePng(unknownFilter, random));
     const std::vector<uint8_t> png = makePng(plain(), random);
