@@ -29,14 +29,14 @@ void classify(const Image& image, bool& opaque, bool& solid) {
     }
 }
 
-// Opaque RGBA pixels copied into the frame's ARGB words (as a little-endian machine stores them): red and
-// blue change places.
-BC_PIXEL_LOOP void copyOpaqueRow(const uint8_t* __restrict rgba, uint8_t* __restrict argb, size_t count) {
+// RGBA pixels into the frame's ARGB words as a little-endian machine stores them, or back: either way red
+// and blue change places. An opaque picture is copied this way, and a frame read back.
+BC_PIXEL_LOOP void swapRedAndBlue(const uint8_t* __restrict from, uint8_t* __restrict to, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         Uint32 p;
-        std::memcpy(&p, rgba + i * 4, 4);
+        std::memcpy(&p, from + i * 4, 4);
         p = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
-        std::memcpy(argb + i * 4, &p, 4);
+        std::memcpy(to + i * 4, &p, 4);
     }
 }
 
@@ -285,7 +285,7 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
     // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
     const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
     if (!modulated && blend == SDL_BLENDMODE_BLEND && flip == SDL_FLIP_NONE && angle == 0 &&
-        copyUnscaled(*picture, src, dst, plainCopy ? copyOpaqueRow : blendPictureRow))
+        copyUnscaled(*picture, src, dst, plainCopy ? swapRedAndBlue : blendPictureRow))
         return true;
     if (!plainCopy && copyAlignedHere(*picture, src, dst, angle, flip, c0, blend)) return true;
     SDL_Texture* texture = sdlTexture(*picture);
@@ -397,27 +397,16 @@ Image SdlRenderer::readCurrentTarget() const {
 Image SdlRenderer::readSurface() const {
     // The frame's own bytes, reordered to RGBA in one pass: SDL's general converter is several times
     // slower, and a capture reads a whole frame.
+    if (!ownLoops_) return readCurrentTarget();
     SDL_RenderFlush(renderer_);
-    const SDL_PixelFormat* format = surface_->format;
-    if (SDL_MUSTLOCK(surface_) || format->BytesPerPixel != 4 || !holdsAlpha32(format->format))
-        return readCurrentTarget();
     Image image;
     image.width = surface_->w;
     image.height = surface_->h;
     image.pixels = takeSparePixels(size_t(image.width) * image.height * 4);
-    const unsigned rs = format->Rshift, gs = format->Gshift, bs = format->Bshift, as = format->Ashift;
-    uint8_t* out = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                          size_t(y) * surface_->pitch);
-        for (int x = 0; x < image.width; ++x, out += 4) {
-            const Uint32 p = row[x];
-            out[0] = uint8_t(p >> rs);
-            out[1] = uint8_t(p >> gs);
-            out[2] = uint8_t(p >> bs);
-            out[3] = uint8_t(p >> as);
-        }
-    }
+    const size_t stride = size_t(image.width) * 4;
+    for (int y = 0; y < image.height; ++y)
+        swapRedAndBlue(static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch,
+                       image.pixels.data() + size_t(y) * stride, size_t(image.width));
     return image;
 }
 
