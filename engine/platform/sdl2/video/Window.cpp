@@ -79,6 +79,27 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// SDL's hardware renderer; where that draws on the CPU anyway (or there is none), our software path
+// shown through the window's own surface; failing that, SDL's software renderer. Null (logged) when none
+// can be made.
+std::unique_ptr<Renderer> openSdlRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer || drawsOnTheCpu(renderer)) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        // The window's own pixels, shown by the display (X11 shared memory): SDL would otherwise back
+        // them with a GL texture, on the very GL just turned down.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_GetWindowSurface(window)) return std::make_unique<WindowSurfaceRenderer>(window);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        log("renderer creation failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(renderer, nullptr, SdlRenderer::Output::Window);
+}
+
 }  // namespace
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -108,30 +129,8 @@ std::unique_ptr<Window> Window::open(const Options& options) {
         return nullptr;
     }
     if (gles) impl->renderer = openGlesRenderer(impl->window, options.vsync);
-    if (impl->renderer) {
-        impl->renderer->setDesignSize(options.designSize);
-        return std::unique_ptr<Window>(new Window(std::move(impl)));
-    }
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
-    if (!renderer || drawsOnTheCpu(renderer)) {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-        // The window's own pixels, shown by the display (X11 shared memory): SDL would otherwise back
-        // them with a GL texture, on the very GL just turned down.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (SDL_GetWindowSurface(impl->window)) {
-            impl->renderer = std::make_unique<WindowSurfaceRenderer>(impl->window);
-            impl->renderer->setDesignSize(options.designSize);
-            return std::unique_ptr<Window>(new Window(std::move(impl)));
-        }
-        renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        log("renderer creation failed: %s", SDL_GetError());
-        return nullptr;
-    }
-    impl->renderer = std::make_unique<SdlRenderer>(renderer, nullptr, SdlRenderer::Output::Window);
+    if (!impl->renderer) impl->renderer = openSdlRenderer(impl->window, options.vsync);
+    if (!impl->renderer) return nullptr;
     impl->renderer->setDesignSize(options.designSize);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
