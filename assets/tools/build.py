@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the runtime asset folder from the sources under assets/.
 
-Sections: job list (pictures, generated pictures, scene files, particle files, sounds), the cache that
+Sections: job list (pictures, scene files, particle files, sounds), the cache that
 makes re-runs incremental, the parallel runner, and the folder listing written last.
 
 Every output is made by one job whose key is a hash of everything that decides its bytes (source text,
@@ -26,7 +26,6 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 TOOLS = Path(__file__).resolve().parent
 sys.path.insert(0, str(TOOLS))
 
-import art  # noqa: E402
 import scenes  # noqa: E402
 import sounds  # noqa: E402
 import importlib.util  # noqa: E402
@@ -102,8 +101,6 @@ def collect_jobs(src):
     for svg in sorted(pictures.rglob("*.svg")):
         rel = svg.relative_to(pictures).with_suffix(".png").as_posix()
         jobs.append(picture_job(rel, svg.read_text(encoding="utf-8")))
-    for rel, svg_text in sorted(art.generate().items()):
-        jobs.append(picture_job(rel, svg_text))
     for rel, doc in sorted(scenes.generate().items()):
         jobs.append(text_job(rel, json.dumps(doc, indent=1) + "\n"))
     for csb in sorted((src / "scenes").rglob("*.csb")):
@@ -111,10 +108,7 @@ def collect_jobs(src):
         json.loads(text)
         jobs.append(text_job("scenes/" + csb.relative_to(src / "scenes").as_posix(), text))
     for rel, value in sorted(extra_generated(src).items()):
-        if rel.endswith(".png"):
-            jobs.append(picture_job(rel, value))
-        else:
-            jobs.append(text_job(rel, value if isinstance(value, str) else json.dumps(value, indent=1) + "\n"))
+        jobs.append(text_job(rel, value if isinstance(value, str) else json.dumps(value, indent=1) + "\n"))
     for plist in sorted((src / "particles").glob("*.plist")):
         text = plist.read_text(encoding="utf-8")
         json.loads(text)  # a broken particle file fails the build, not the game
@@ -142,7 +136,8 @@ def load_recipes(folder):
 
 def extra_generated(src):
     """Files made by the modules in assets/generators/: each has `generate()` returning
-    {runtime path: SVG text for a .png, a document for a .csb or .plist, or plain text}."""
+    {runtime path: a document for a .csb or .plist, or plain text}. Pictures are never generated:
+    each is drawn in its own assets/pictures/<runtime path>.svg, where an artist can open it."""
     made = {}
     for module_file in sorted((src / "generators").glob("*.py")):
         module_spec = importlib.util.spec_from_file_location("bc_gen_" + module_file.stem, module_file)
@@ -151,6 +146,9 @@ def extra_generated(src):
         for rel, value in module.generate().items():
             if rel in made:
                 raise RuntimeError(f"{module_file.name} and another generator both make {rel}")
+            if rel.endswith(".png"):
+                raise RuntimeError(f"{module_file.name} makes the picture {rel}: draw it as "
+                                   f"assets/pictures/{rel[:-4]}.svg instead")
             made[rel] = value
     return made
 
