@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "engine/SceneReader.h"
 #include "engine/Steps.h"
@@ -40,10 +41,6 @@ std::shared_ptr<GamePlaySceneCleaning> GamePlaySceneCleaning::create(bc::Physics
 }
 
 GamePlaySceneCleaning::GamePlaySceneCleaning() : ActivityScene(kitchenSettings()) {}
-
-std::string GamePlaySceneCleaning::indexed(const char* base, int i) {
-    return base + std::to_string(i);
-}
 
 // --- scene data ---
 

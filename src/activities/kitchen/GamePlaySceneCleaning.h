@@ -57,7 +57,6 @@ class GamePlaySceneCleaning : public ActivityScene {
     void openTask(int i);
     void pickUp(Group& group, int index);
     void snapBackHeld(Group& group, int index);
-    static std::string indexed(const char* base, int i);
 
     // --- dustbin and basket (KitchenTidying.cpp) ---
     void openDustbin();

@@ -1,8 +1,7 @@
 // Sections: creation, set-up, intro, the task bar, the touch routing, the pointing hand.
 #include "activities/room/GamePlaySceneRoomCleaning.h"
 
-#include <string>
-
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/room/RoomTables.h"
 #include "engine/ParticleSystem.h"
@@ -57,7 +56,7 @@ void GamePlaySceneRoomCleaning::lookUpNodes() {
     girl = child("Girl");
     taskBar = child("btns");
     for (int i = 0; i < 8; ++i) {
-        taskButtons[i] = bc::sceneChild(taskBar, "btn" + std::to_string(i + 1));
+        taskButtons[i] = bc::sceneChild(taskBar, indexed("btn", i + 1));
         taskButtonIcons[i] = bc::sceneChild(taskButtons[i], "item");
     }
     toyBoxTarget = child("toyBoxPart");
@@ -116,7 +115,7 @@ void GamePlaySceneRoomCleaning::introStages() {
 // --- the task bar ---
 
 void GamePlaySceneRoomCleaning::makeButtonLive(int index) {
-    taskBarTimeline->play("btnAni" + std::to_string(index + 1), true);
+    taskBarTimeline->play(indexed("btnAni", index + 1), true);
     taskButtonEnabled[index] = true;
 }
 

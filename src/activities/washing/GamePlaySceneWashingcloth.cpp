@@ -3,6 +3,7 @@
 // snap-back shared by every group.
 #include "activities/washing/GamePlaySceneWashingcloth.h"
 
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/washing/WashingSizes.h"
 #include "engine/ParticleSystem.h"
@@ -153,7 +154,7 @@ void GamePlaySceneWashingcloth::stageTouchEnded(const bc::Touch& /*touch*/, bc::
 
 // --- snap-back ---
 
-void GamePlaySceneWashingcloth::snapBackHeld(ObjectGroup& group, bc::Timeline& timeline, const std::string& hint,
+void GamePlaySceneWashingcloth::snapBackHeld(ObjectGroup& group, bc::Timeline& timeline, const char* hint,
                                              bool restScales) {
     stopAllEffect();
     stageBusy = true;
@@ -165,7 +166,7 @@ void GamePlaySceneWashingcloth::snapBackHeld(ObjectGroup& group, bc::Timeline& t
             if (i == 5) group[i].node->setScale(washing::kRestScale5);
         }
         stageBusy = false;
-        timeline.play(hint + std::to_string(i), true);
+        timeline.play(indexed(hint, i), true);
     }));
 }
 
