@@ -53,7 +53,6 @@ class GamePlaySceneCleaning : public ActivityScene {
     };
 
     // --- shared stage handling (GamePlaySceneCleaning.cpp) ---
-    TimelinePtr panelTimeline(bc::Node* panel, const char* file);
     void openTask(int i);
     void pickUp(Group& group, int index);
     void snapBackHeld(Group& group, int index);

@@ -2,6 +2,7 @@
 #include "activities/room/GamePlaySceneRoomCleaning.h"
 
 #include "activities/IndexedName.h"
+#include "activities/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "activities/room/RoomTables.h"
 #include "engine/ParticleSystem.h"
@@ -31,12 +32,8 @@ void GamePlaySceneRoomCleaning::initStages() {
 
     taskBarTimeline = bc::SceneReader::createTimeline(kTaskBarFile);
     taskBarTimeline->runOn(taskBar);  // not started: the bar waits off screen until "btnsCome"
-    breathTimeline = bc::SceneReader::createTimeline(kGirlFile);
-    breathTimeline->runOn(girl);
-    breathTimeline->gotoFrameAndPause(0);
-    actTimeline = bc::SceneReader::createTimeline(kGirlFile);
-    actTimeline->runOn(girl);
-    actTimeline->gotoFrameAndPause(0);
+    breathTimeline = pausedTimeline(kGirlFile, girl);
+    actTimeline = pausedTimeline(kGirlFile, girl);
     breathTimeline->play("Breathing", true);
 
     for (bc::ParticleSystem* p : {dustParticle, spiderParticle, paintStar})
