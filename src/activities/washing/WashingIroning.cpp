@@ -3,6 +3,7 @@
 // pressed look is fully shown; 4 s later the next garment waits, or after the third the activity ends.
 // Sections: laying, spraying, ironing, finishing a garment, the iron let go early.
 #include "activities/IndexedName.h"
+#include "activities/OpacityStep.h"
 #include "activities/StageDrag.h"
 #include "activities/washing/GamePlaySceneWashingcloth.h"
 #include "activities/washing/WashingSizes.h"
@@ -99,7 +100,7 @@ void GamePlaySceneWashingcloth::moveIron(bc::Vec2 point) {
         ironSoundOn = true;
         playEffect(kIronSound, true);
     }
-    pressed->setOpacity(static_cast<uint8_t>(pressed->opacity() + 1));
+    stepOpacity(pressed, +1);
 }
 
 // --- a garment pressed ---
