@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "activities/PausedTimeline.h"
 #include "activities/Snapshot.h"
-
 #include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
@@ -104,12 +104,8 @@ void ActivityScene::addRoot() {
     addChild(made, 0);
 
     // Two players of one file on the root: a stage can loop one animation under another.
-    rootTimeline = bc::SceneReader::createTimeline(settings_.mainSceneFile);
-    rootTimeline->runOn(root);
-    rootTimeline->gotoFrameAndPause(0);
-    secondRootTimeline = bc::SceneReader::createTimeline(settings_.mainSceneFile);
-    secondRootTimeline->runOn(root);
-    secondRootTimeline->gotoFrameAndPause(0);
+    rootTimeline = pausedTimeline(settings_.mainSceneFile, root);
+    secondRootTimeline = pausedTimeline(settings_.mainSceneFile, root);
 }
 
 void ActivityScene::addBackdrop() {
@@ -117,9 +113,7 @@ void ActivityScene::addBackdrop() {
     if (!b.child) return;
     backdrop = bc::sceneChild(root, b.child);
     if (!backdrop) return;
-    backdropTimeline = bc::SceneReader::createTimeline(b.file);
-    backdropTimeline->runOn(backdrop);
-    backdropTimeline->gotoFrameAndPause(0);
+    backdropTimeline = pausedTimeline(b.file, backdrop);
     backdropTimeline->play(b.animation, true);
     if (!b.butterflies) return;
     butterflies = {bc::sceneChild(backdrop, "Butterfly0"), bc::sceneChild(backdrop, "Butterfly1")};

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "activities/ActivityScene.h"
+#include "activities/PausedTimeline.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "engine/Actions.h"
@@ -54,9 +55,7 @@ Snapshot::Snapshot(ActivityScene& host, const SnapshotSettings& settings, Snapsh
     auto panel = bc::SceneReader::createNode(kSnapshotSceneFile);
     panel_ = panel.get();
     host_.addChild(panel, kSnapshotPanelZ);
-    timeline_ = bc::SceneReader::createTimeline(kSnapshotSceneFile);
-    timeline_->runOn(panel_);
-    timeline_->gotoFrameAndPause(0);
+    timeline_ = pausedTimeline(kSnapshotSceneFile, panel_);
 
     bc::Node* frame = bc::sceneChild(panel_, "frame");
     photo_ = dynamic_cast<bc::Sprite*>(bc::sceneChild(frame, "pic"));

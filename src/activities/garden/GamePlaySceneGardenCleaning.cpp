@@ -2,6 +2,7 @@
 // The stages themselves are in GardenCleaningStages.cpp and GardenFlowersAndDecoration.cpp.
 #include "activities/garden/GamePlaySceneGardenCleaning.h"
 
+#include "activities/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "engine/SceneReader.h"
 #include "engine/Sprite.h"
@@ -75,15 +76,15 @@ void GamePlaySceneGardenCleaning::lookUpNodes() {
 void GamePlaySceneGardenCleaning::makeTimelines() {
     for (int j = 0; j < 2; ++j) {
         const std::string file = "GardenCleaningCh" + std::to_string(j) + ".csb";
-        breathTimelines[j] = panelTimeline(file.c_str(), characters[j]);
-        actTimelines[j] = panelTimeline(file.c_str(), characters[j]);
+        breathTimelines[j] = pausedTimeline(file, characters[j]);
+        actTimelines[j] = pausedTimeline(file, characters[j]);
         breathTimelines[j]->play("Breathing", true);
     }
-    binTimeline = panelTimeline(kBinPanelFile, binPanel);
-    dustbinTimeline = panelTimeline(kDustbinFile, dustbin);
-    flowerTimeline = panelTimeline(kFlowerPanelFile, flowerPanel);
-    decoTimeline = panelTimeline(kDecoPanelFile, decoPanel);
-    handTimeline = panelTimeline(kHandPanelFile, handPanel);
+    binTimeline = pausedTimeline(kBinPanelFile, binPanel);
+    dustbinTimeline = pausedTimeline(kDustbinFile, dustbin);
+    flowerTimeline = pausedTimeline(kFlowerPanelFile, flowerPanel);
+    decoTimeline = pausedTimeline(kDecoPanelFile, decoPanel);
+    handTimeline = pausedTimeline(kHandPanelFile, handPanel);
 }
 
 // --- intro ---
@@ -149,11 +150,4 @@ void GamePlaySceneGardenCleaning::replay(const std::shared_ptr<bc::Timeline>& ti
                                          bool loop) {
     timeline->stop();
     timeline->play(name, loop);
-}
-
-std::shared_ptr<bc::Timeline> GamePlaySceneGardenCleaning::panelTimeline(const char* file, bc::Node* panel) {
-    auto timeline = bc::SceneReader::createTimeline(file);
-    timeline->runOn(panel);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
 }

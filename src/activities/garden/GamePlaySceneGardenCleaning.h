@@ -104,8 +104,6 @@ class GamePlaySceneGardenCleaning : public ActivityScene {
 
     /// Stops `timeline` and plays `name` on it (once, or looped).
     static void replay(const std::shared_ptr<bc::Timeline>& timeline, const std::string& name, bool loop);
-    /// A panel's timeline made from `file`, run on `panel` and paused at frame 0.
-    static std::shared_ptr<bc::Timeline> panelTimeline(const char* file, bc::Node* panel);
 
     // --- tools: 0 bin (tapped), 1 cutter, 2 brush, 3 digging tool; `selected` is `selectedTool` ---
     ObjectGroup tools;

@@ -1,5 +1,6 @@
 // The garden's cleaning stages, in playing order: 1 the bin (litter into the dustbin), 2 and 3 the
 // grass and the dirt worn away by rubbing the cutter and the brush, 4 the hole dug in two steps.
+#include "activities/OpacityStep.h"
 #include "activities/StageDrag.h"
 #include "activities/garden/GamePlaySceneGardenCleaning.h"
 #include "engine/Timeline.h"
@@ -165,7 +166,7 @@ void GamePlaySceneGardenCleaning::wearPatch(int tool) {
         brushDust->setVisible(true);
         if (++brushMoves % kBrushSoundEvery == 0) playEffect(kBrushSound);
     }
-    patch->setOpacity(static_cast<uint8_t>(patch->opacity() - 1));
+    stepOpacity(patch, -1);
 }
 
 void GamePlaySceneGardenCleaning::finishPatch(int tool) {

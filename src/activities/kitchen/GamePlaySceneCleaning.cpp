@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "activities/IndexedName.h"
+#include "activities/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "engine/SceneReader.h"
 #include "engine/Steps.h"
@@ -41,18 +43,7 @@ std::shared_ptr<GamePlaySceneCleaning> GamePlaySceneCleaning::create(bc::Physics
 
 GamePlaySceneCleaning::GamePlaySceneCleaning() : ActivityScene(kitchenSettings()) {}
 
-std::string GamePlaySceneCleaning::indexed(const char* base, int i) {
-    return base + std::to_string(i);
-}
-
 // --- scene data ---
-
-GamePlaySceneCleaning::TimelinePtr GamePlaySceneCleaning::panelTimeline(bc::Node* panel, const char* file) {
-    auto timeline = bc::SceneReader::createTimeline(file);
-    timeline->runOn(panel);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
-}
 
 void GamePlaySceneCleaning::initStages() {
     for (int i = 0; i < 4; ++i) taskButtons[i] = bc::sceneChild(root, indexed("btn", i));
@@ -61,41 +52,39 @@ void GamePlaySceneCleaning::initStages() {
         const std::string file = indexed("cleaningCh", j) + ".csb";
         breathTimelines[j] = bc::SceneReader::createTimeline(file);
         breathTimelines[j]->runOn(characters[j]);
-        actTimelines[j] = bc::SceneReader::createTimeline(file);
-        actTimelines[j]->runOn(characters[j]);
-        actTimelines[j]->gotoFrameAndPause(0);
+        actTimelines[j] = pausedTimeline(file, characters[j]);
     }
 
     binPanel = bc::sceneChild(root, "BinBg");
-    binTimeline = panelTimeline(binPanel, kBinPanelFile);
+    binTimeline = pausedTimeline(kBinPanelFile, binPanel);
     dustbin = bc::sceneChild(binPanel, "Dustbin");
-    dustbinTimeline = panelTimeline(dustbin, kDustbinFile);
+    dustbinTimeline = pausedTimeline(kDustbinFile, dustbin);
     basket = bc::sceneChild(binPanel, "baksetback");
 
     cabinetDust = bc::sceneChild(root, "cabnetdust");
     cabinetPanel = bc::sceneChild(root, "cabinBg");
-    cabinetTimeline = panelTimeline(cabinetPanel, kCabinetFile);
+    cabinetTimeline = pausedTimeline(kCabinetFile, cabinetPanel);
     cabinetDirt = bc::sceneChild(cabinetPanel, "dust");
     cabinetBubble = bc::sceneChild(cabinetPanel, "Bubble");
 
     dishPanel = bc::sceneChild(root, "dishwashBg");
-    dishTimeline = panelTimeline(dishPanel, kDishFile);
+    dishTimeline = pausedTimeline(kDishFile, dishPanel);
     dishPlate = bc::sceneChild(dishPanel, "plate");
     dishBubble = bc::sceneChild(dishPanel, "Bubble");
     for (int i = 0; i < 2; ++i) plateInnerItems[i] = bc::sceneChild(dishPlate, indexed("plateinneritem", i));
 
     eggPanel = bc::sceneChild(root, "EggMakingBg");
     pan = bc::sceneChild(eggPanel, "pan");
-    eggTimeline = panelTimeline(eggPanel, kEggFile);
+    eggTimeline = pausedTimeline(kEggFile, eggPanel);
     teaPanel = bc::sceneChild(root, "TeaMakingBg");
     cupBack = bc::sceneChild(teaPanel, "cupBack");
-    teaTimeline = panelTimeline(teaPanel, kTeaFile);
+    teaTimeline = pausedTimeline(kTeaFile, teaPanel);
     toasterPanel = bc::sceneChild(root, "TosterBg");
     toasterBack = bc::sceneChild(toasterPanel, "tosterback");
-    toasterTimeline = panelTimeline(toasterPanel, kToasterFile);
+    toasterTimeline = pausedTimeline(kToasterFile, toasterPanel);
     eatingPanel = bc::sceneChild(root, "EatingBg");
     for (int i = 0; i < 4; ++i) eatingTargets[i] = bc::sceneChild(eatingPanel, indexed("eatingdumm", i));
-    eatingTimeline = panelTimeline(eatingPanel, kEatingFile);
+    eatingTimeline = pausedTimeline(kEatingFile, eatingPanel);
 
     // Each group: its objects, the panel timeline, the pick-up and hint animations, the tapped object.
     dustItems = {.objects = {binPanel, "item", 5},

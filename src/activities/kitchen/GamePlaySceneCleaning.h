@@ -53,11 +53,9 @@ class GamePlaySceneCleaning : public ActivityScene {
     };
 
     // --- shared stage handling (GamePlaySceneCleaning.cpp) ---
-    TimelinePtr panelTimeline(bc::Node* panel, const char* file);
     void openTask(int i);
     void pickUp(Group& group, int index);
     void snapBackHeld(Group& group, int index);
-    static std::string indexed(const char* base, int i);
 
     // --- dustbin and basket (KitchenTidying.cpp) ---
     void openDustbin();

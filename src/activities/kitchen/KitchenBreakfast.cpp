@@ -1,6 +1,7 @@
 // The breakfast stages: eggs in the pan, tea in the cup, bread in the toaster, then each of the four
 // items handed to the child who eats or drinks it, and the finish. Dropped objects stay where they
 // were let go; the drop animation carries them on from there.
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/kitchen/GamePlaySceneCleaning.h"
 #include "engine/Node.h"

@@ -1,8 +1,8 @@
 // The scrubbing stages: the cabinet (spray, then wipe the dirt away) and the dishes (three plates, each
 // scrubbed and then rinsed under the tap). Sections: the scrub step, cabinet, dishes.
-#include <algorithm>
 #include <string>
 
+#include "activities/OpacityStep.h"
 #include "activities/StageDrag.h"
 #include "activities/kitchen/GamePlaySceneCleaning.h"
 #include "engine/Actions.h"
@@ -21,13 +21,6 @@ constexpr int kCleanOpacity = 21;
 /// The sponge sound plays once every this many moves in a row over the target.
 constexpr int kSpongeSoundEvery = 40;
 constexpr const char kCompletionSound[] = "sounds/completion-sound-1.mp3";
-
-// One step of a layer's opacity. It stops at the ends instead of wrapping, so a second layer that
-// starts fainter than the dirt (or fuller than empty) never jumps back to the other end mid-scrub.
-void stepOpacity(bc::Node* layer, int delta) {
-    if (!layer) return;
-    layer->setOpacity(static_cast<uint8_t>(std::clamp(int{layer->opacity()} + delta, 0, 255)));
-}
 
 void setLayerOpacity(bc::Node* node, uint8_t opacity) {
     if (node) node->setOpacity(opacity);

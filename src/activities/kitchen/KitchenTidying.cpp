@@ -1,4 +1,5 @@
 // The tidying stages: dust into the dustbin in any order, then the plates into the basket in turn.
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/kitchen/GamePlaySceneCleaning.h"
 #include "engine/Node.h"

@@ -1,8 +1,8 @@
 // Sections: creation, set-up, intro, the task bar, the touch routing, the pointing hand.
 #include "activities/room/GamePlaySceneRoomCleaning.h"
 
-#include <string>
-
+#include "activities/IndexedName.h"
+#include "activities/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "activities/room/RoomTables.h"
 #include "engine/ParticleSystem.h"
@@ -32,12 +32,8 @@ void GamePlaySceneRoomCleaning::initStages() {
 
     taskBarTimeline = bc::SceneReader::createTimeline(kTaskBarFile);
     taskBarTimeline->runOn(taskBar);  // not started: the bar waits off screen until "btnsCome"
-    breathTimeline = bc::SceneReader::createTimeline(kGirlFile);
-    breathTimeline->runOn(girl);
-    breathTimeline->gotoFrameAndPause(0);
-    actTimeline = bc::SceneReader::createTimeline(kGirlFile);
-    actTimeline->runOn(girl);
-    actTimeline->gotoFrameAndPause(0);
+    breathTimeline = pausedTimeline(kGirlFile, girl);
+    actTimeline = pausedTimeline(kGirlFile, girl);
     breathTimeline->play("Breathing", true);
 
     for (bc::ParticleSystem* p : {dustParticle, spiderParticle, paintStar})
@@ -57,7 +53,7 @@ void GamePlaySceneRoomCleaning::lookUpNodes() {
     girl = child("Girl");
     taskBar = child("btns");
     for (int i = 0; i < 8; ++i) {
-        taskButtons[i] = bc::sceneChild(taskBar, "btn" + std::to_string(i + 1));
+        taskButtons[i] = bc::sceneChild(taskBar, indexed("btn", i + 1));
         taskButtonIcons[i] = bc::sceneChild(taskButtons[i], "item");
     }
     toyBoxTarget = child("toyBoxPart");
@@ -116,7 +112,7 @@ void GamePlaySceneRoomCleaning::introStages() {
 // --- the task bar ---
 
 void GamePlaySceneRoomCleaning::makeButtonLive(int index) {
-    taskBarTimeline->play("btnAni" + std::to_string(index + 1), true);
+    taskBarTimeline->play(indexed("btnAni", index + 1), true);
     taskButtonEnabled[index] = true;
 }
 

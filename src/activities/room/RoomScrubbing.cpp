@@ -5,6 +5,7 @@
 // then green. Each move of a live tool over its target counts: the dirt fades or the colour comes
 // one step, and the bar fills. The move after the bar is full finishes the task. Lifting the finger
 // before that sends the tool home and keeps the progress, so a new stroke goes on from there.
+#include "activities/OpacityStep.h"
 #include "activities/StageDrag.h"
 #include "activities/room/GamePlaySceneRoomCleaning.h"
 #include "activities/room/RoomTables.h"
@@ -59,12 +60,7 @@ bool GamePlaySceneRoomCleaning::scrubMove(ScrubTool& scrub, bc::Vec2 point) {
     if (scrub.particles && !scrub.particles->isActive()) scrub.particles->resetSystem();
 
     if (scrubProgress.rub()) return true;
-    if (scrub.layer) {
-        // Dirt starts opaque and colour transparent, so the steps stay inside 0..255 before the
-        // task finishes; a layer made otherwise stops at the end of the range instead of wrapping.
-        const int next = scrub.layer->opacity() + scrub.step;
-        scrub.layer->setOpacity(static_cast<uint8_t>(next < 0 ? 0 : next > 255 ? 255 : next));
-    }
+    stepOpacity(scrub.layer, scrub.step);
     if (progressFill) progressFill->setScaleX(scrubProgress.progress());
     if (progressBar) progressBar->setVisible(true);
     return false;

@@ -3,8 +3,7 @@
 // One object of a group is live at a time, in order 1 to 4. A finger picks it up, moves carry it, and
 // as soon as its box meets the target's the drop is accepted (the finger may still be down). Let go
 // anywhere else, it glides home while the game-wide lock refuses new touches, then hints again.
-#include <string>
-
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/room/GamePlaySceneRoomCleaning.h"
 #include "activities/room/RoomTables.h"
@@ -14,17 +13,9 @@
 
 using namespace room;
 
-namespace {
-
-std::string indexed(const char* base, int k) {
-    return base + std::to_string(k + 1);
-}
-
-}  // namespace
-
 void GamePlaySceneRoomCleaning::startTidying(int group) {
     ObjectGroup& objects = *tidyGroups[group];
-    rootTimeline->play(indexed(kTidyGroups[group].hint, 0), true);
+    rootTimeline->play(indexed(kTidyGroups[group].hint, 1), true);
     objects[0].enabled = true;
     objects.readHomes();
 }
@@ -59,7 +50,7 @@ void GamePlaySceneRoomCleaning::dragTidyObjects(bc::Vec2 point) {
         const int k = tidyGroups[g]->selected;
         bc::runOn(this, bc::steps()
                             .then([this, &t, k] {
-                                rootTimeline->play(indexed(t.moved, k), false);
+                                rootTimeline->play(indexed(t.moved, k + 1), false);
                                 playEffect(t.dropSound);
                             })
                             .wait(1.0)
@@ -88,7 +79,7 @@ void GamePlaySceneRoomCleaning::tidyObjectDone(int group) {
     praise();
     burstParticles()->resetSystem();
     objects[k + 1].enabled = true;
-    rootTimeline->play(indexed(t.hint, k + 1), true);
+    rootTimeline->play(indexed(t.hint, k + 2), true);
 }
 
 void GamePlaySceneRoomCleaning::releaseTidyObjects() {
@@ -101,7 +92,7 @@ void GamePlaySceneRoomCleaning::releaseTidyObjects() {
         const int k = objects.selected;
         const TidyGroup& t = kTidyGroups[g];
         bc::runOn(this, bc::steps().wait(kGlideHome).then([this, &t, k] {
-            rootTimeline->play(indexed(t.hint, k), true);
+            rootTimeline->play(indexed(t.hint, k + 1), true);
             enableSceneTouch();
         }));
     }

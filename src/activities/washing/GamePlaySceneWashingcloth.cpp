@@ -3,6 +3,8 @@
 // snap-back shared by every group.
 #include "activities/washing/GamePlaySceneWashingcloth.h"
 
+#include "activities/IndexedName.h"
+#include "activities/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "activities/washing/WashingSizes.h"
 #include "engine/ParticleSystem.h"
@@ -22,13 +24,6 @@ constexpr bc::Vec2 kItemHomes[kItemCount] = {{141.15f, 112.82f}, {174.73f, 117.0
 constexpr bc::Vec2 kPressHomes[3] = {{182.45f, 109.56f}, {196.66f, 113.93f}, {142.85f, 104.51f}};
 
 constexpr double kSnapBackSeconds = 0.3;
-
-std::shared_ptr<bc::Timeline> timelineOn(bc::Node* node, const char* file) {
-    auto timeline = bc::SceneReader::createTimeline(file);
-    timeline->runOn(node);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
-}
 
 template <size_t N>
 void lookUpTargets(std::array<bc::Node*, N>& targets, bc::Node* parent, const std::string& prefix) {
@@ -58,8 +53,8 @@ GamePlaySceneWashingcloth::GamePlaySceneWashingcloth() : ActivityScene(washingSe
 void GamePlaySceneWashingcloth::initStages() {
     boyCharacter = bc::sceneChild(root, "washingclothBoy");
     girlCharacter = bc::sceneChild(root, "washingclothGirl");
-    boyTimeline = timelineOn(boyCharacter, "washingclothBoy.csb");
-    girlTimeline = timelineOn(girlCharacter, "washingclothGirl.csb");
+    boyTimeline = pausedTimeline("washingclothBoy.csb", boyCharacter);
+    girlTimeline = pausedTimeline("washingclothGirl.csb", girlCharacter);
     boyItems = ObjectGroup(boyCharacter, "item", kItemCount);
     girlItems = ObjectGroup(girlCharacter, "item", kItemCount);
     setHomes(boyItems, kItemHomes);
@@ -73,7 +68,7 @@ void GamePlaySceneWashingcloth::initStages() {
     lookUpTargets(dryingTargets, root, "dummy");
 
     ironPanel = bc::sceneChild(root, "ironBg");
-    ironTimeline = timelineOn(ironPanel, "washingclothiron.csb");
+    ironTimeline = pausedTimeline("washingclothiron.csb", ironPanel);
     pressItems = ObjectGroup(ironPanel, "pressitem", 3);
     setHomes(pressItems, kPressHomes);
     lookUpTargets(pressTargets, ironPanel, "pressdummy");
@@ -153,7 +148,7 @@ void GamePlaySceneWashingcloth::stageTouchEnded(const bc::Touch& /*touch*/, bc::
 
 // --- snap-back ---
 
-void GamePlaySceneWashingcloth::snapBackHeld(ObjectGroup& group, bc::Timeline& timeline, const std::string& hint,
+void GamePlaySceneWashingcloth::snapBackHeld(ObjectGroup& group, bc::Timeline& timeline, const char* hint,
                                              bool restScales) {
     stopAllEffect();
     stageBusy = true;
@@ -165,7 +160,7 @@ void GamePlaySceneWashingcloth::snapBackHeld(ObjectGroup& group, bc::Timeline& t
             if (i == 5) group[i].node->setScale(washing::kRestScale5);
         }
         stageBusy = false;
-        timeline.play(hint + std::to_string(i), true);
+        timeline.play(indexed(hint, i), true);
     }));
 }
 

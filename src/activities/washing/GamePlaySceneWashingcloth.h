@@ -75,7 +75,7 @@ class GamePlaySceneWashingcloth : public ActivityScene {
 
     /// A held object let go away from its target glides home; 0.3 s later the scene takes touches
     /// again and `hint` + index loops on `timeline`.
-    void snapBackHeld(ObjectGroup& group, bc::Timeline& timeline, const std::string& hint, bool restScales);
+    void snapBackHeld(ObjectGroup& group, bc::Timeline& timeline, const char* hint, bool restScales);
     /// The particle half of the cheer.
     void burst();
 

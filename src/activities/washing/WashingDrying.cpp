@@ -1,5 +1,6 @@
 // Drying: the six washed clothes, one at a time, each pegged on its own place on the line, 3.5 s
 // apart. The last one brings in the ironing panel (5.5 s later the first garment to iron waits).
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/washing/GamePlaySceneWashingcloth.h"
 #include "activities/washing/WashingSounds.h"
@@ -15,13 +16,13 @@ constexpr int kLastCloth = 5;
 void GamePlaySceneWashingcloth::pickUpCloth(int cloth) {
     playEffect(kActivityClickSound);
     rootTimeline->stop();
-    rootTimeline->play("itemEmpty" + std::to_string(cloth), false);
+    rootTimeline->play(indexed("itemEmpty", cloth), false);
     dryingClothes.pickUp(cloth);
 }
 
 void GamePlaySceneWashingcloth::dropCloth(int cloth) {
     acceptDrop(dryingClothes[cloth]);
-    rootTimeline->play("itemDrop" + std::to_string(cloth), false);
+    rootTimeline->play(indexed("itemDrop", cloth), false);
     bc::Steps chain = bc::steps()
                           .wait(0.5)
                           .then([this] { playEffect(kPickTheCloth); })
@@ -30,7 +31,7 @@ void GamePlaySceneWashingcloth::dropCloth(int cloth) {
                           .wait(2);
     if (cloth < kLastCloth) {
         chain.then([this, cloth] {
-            rootTimeline->play("itemAni" + std::to_string(cloth + 1), true);
+            rootTimeline->play(indexed("itemAni", cloth + 1), true);
             dryingClothes[cloth + 1].enabled = true;
         });
     } else {

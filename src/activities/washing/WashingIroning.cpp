@@ -2,6 +2,8 @@
 // the spray), taps the spray bottle (7 s to the iron), then rubs the iron over the garment until its
 // pressed look is fully shown; 4 s later the next garment waits, or after the third the activity ends.
 // Sections: laying, spraying, ironing, finishing a garment, the iron let go early.
+#include "activities/IndexedName.h"
+#include "activities/OpacityStep.h"
 #include "activities/StageDrag.h"
 #include "activities/washing/GamePlaySceneWashingcloth.h"
 #include "activities/washing/WashingSizes.h"
@@ -18,10 +20,6 @@ constexpr int kLastGarment = 2;
 /// 240 moves raise it and the 241st finishes.
 constexpr int kPressedOpacity = 239;
 constexpr double kIronGlideSeconds = 0.3;
-
-std::string indexed(const char* base, int i) {
-    return base + std::to_string(i);
-}
 
 }  // namespace
 
@@ -102,7 +100,7 @@ void GamePlaySceneWashingcloth::moveIron(bc::Vec2 point) {
         ironSoundOn = true;
         playEffect(kIronSound, true);
     }
-    pressed->setOpacity(static_cast<uint8_t>(pressed->opacity() + 1));
+    stepOpacity(pressed, +1);
 }
 
 // --- a garment pressed ---

@@ -1,6 +1,7 @@
 // The opening and the two machine turns, first the boy's and then, with the girl's nodes, the girl's:
 // three garments into the machine door, three supplies onto their places, a tap on the start button.
 // Sections: opening, pick-up, garments, supplies, the machine run.
+#include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/washing/GamePlaySceneWashingcloth.h"
 #include "activities/washing/WashingSizes.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr int kHose = 3;
 /// The machine timelines hold the machine at rest here, the clean clothes in the drum.
 constexpr int kMachineRestFrame = 1330;
-
-std::string indexed(const char* base, int i) {
-    return base + std::to_string(i);
-}
 
 }  // namespace
 
