@@ -8,4 +8,5 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@"
 fi
-cmake --build "$dir" -j "$(nproc)"
+source "$root/scripts/jobs.sh"
+cmake --build "$dir" -j "$(job_count)"

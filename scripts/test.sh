@@ -6,7 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-jobs=$(nproc)
+source "$root/scripts/jobs.sh"
+jobs=$(job_count)
 # The suite never looks a host name up: the game's promotion requests go to a closed port here.
 offline=(-DBC_PROMO_SERVER=http://127.0.0.1:9 -DBC_PRIVACY_SERVER=https://127.0.0.1:9)
 

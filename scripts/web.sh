@@ -21,7 +21,8 @@ if [ ! -f "$dir/build.ninja" ]; then
   emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DBC_WERROR=ON "${launcher[@]}" "${options[@]}" >/dev/null
 fi
-cmake --build "$dir" -j "$(nproc)" --target brightchores
+source "$root/scripts/jobs.sh"
+cmake --build "$dir" -j "$(job_count)" --target brightchores
 $build_only && exit 0
 echo "Bright Chores for the browser: open http://127.0.0.1:$port/ (Ctrl-C stops the server)"
 exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dir/page"

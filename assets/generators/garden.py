@@ -33,7 +33,8 @@ TOOL_X = (440, 540, 640, 740)
 TOOL_AWAY_Y = 760                 # where "RemoveButton" takes the tool bar
 CUTTER_SCALE, BRUSH_SCALE = 0.26, 0.25
 GRASS_AT, DIRT_AT, HOLE_AT = (240, 108), (660, 112), (470, 60)
-BOY_AT, GIRL_AT = (95, 14), (835, 226)
+# The girl stands by the door, clear of the dustbin that comes in beside her and of its opening lid.
+BOY_AT, GIRL_AT = (95, 14), (715, 228)
 BIN_REST, BIN_SHOWN = (1110, 135), (830, 135)
 LITTER = ["banana", "paper", "can", "bottle", "apple", "juice", "crisps", "cup", "news"]
 LITTER_AT = [(230, 50), (330, 150), (470, 135), (575, 45), (620, 190), (340, 45), (700, 92), (215, 165),

@@ -465,7 +465,10 @@ def eating_panel():
         tl.keys(f"eatingdumm{i}", "opacity", [(s, 230), (e, 230)])
         tl.keys(f"eatingdumm{i}", "scale", [(s, [1.1, 1.1]), (s + 10, [1.2, 1.2]), (e, [1.1, 1.1])], "sineInOut")
         s, e = tl.anim(f"EatingDrop{i}", f + 60, f + 125)
-        tl.keys(f"item{i}", "position", [(s, [mx + 40 * toward, my - 20]), (s + 8, [mx + 30 * toward, my - 10])])
+        if i < 2:  # a bite: the food by the mouth
+            tl.keys(f"item{i}", "position", [(s, [mx + 40 * toward, my - 20]), (s + 8, [mx + 30 * toward, my - 10])])
+        else:  # a sip: the cup or glass below the mouth and tipped, its rim at the corner of the lips
+            tl.keys(f"item{i}", "position", [(s, [mx + 60 * toward, my - 60]), (s + 8, [mx + 48 * toward, my - 48])])
         tl.keys(f"eatingdumm{i}", "opacity", [(s, 230), (s + 10, 0)])
         tl.keys(f"eatingdumm{i}", "scale", [(s, [1.1, 1.1]), (s + 10, [1.1, 1.1])])
         if i < 2:  # bites
@@ -474,7 +477,7 @@ def eating_panel():
             tl.keys(f"item{i}", "rotation", [(s, 0), (e, 0)])
         else:  # sips
             tl.keys(f"item{i}", "rotation", [(s, 0), (s + 12, -35 * toward), (e - 10, -35 * toward), (e, 0)])
-            tl.keys(f"item{i}", "scale", [(s, [1, 1]), (e - 10, [1, 1]), (e, [0, 0])])
+            tl.keys(f"item{i}", "scale", [(s, [1, 1]), (s + 8, [0.85, 0.85]), (e - 10, [0.85, 0.85]), (e, [0, 0])])
         f += 126
     return scene(panel_root(kids), tl)
 

@@ -20,7 +20,7 @@ P = "activities/room/"
 
 # Drop targets, where the tidying tasks bring them in, and where they wait off screen.
 TOY_BOX = (187, 85)
-DUSTBIN = (187, 190)
+DUSTBIN = (187, 150)  # low enough to stand on the floor in front of the bed, not over it
 BASKET = (394, 95)
 TOY_BOX_AWAY = (-170, 85)
 DUSTBIN_AWAY = (187, -140)

@@ -76,9 +76,10 @@ def machine_turn(kid_file, clothes, clean_basket):
     for i, kind in enumerate(clothes):
         # The first garment lies on top of the heap, the one the child takes first.
         kids.append(sprite(f"item{i}", f"{PIC}{kind}_dirty.png", *ITEM_HOMES[i], opacity=0, z=3 - i))
-    kids += [sprite("item3", PIC + "hose.png", *ITEM_HOMES[3], opacity=0),
-             sprite("item4", PIC + "powder.png", *ITEM_HOMES[4], scale=0.26, opacity=0),
-             sprite("item5", PIC + "bottle.png", *ITEM_HOMES[5], scale=0.43, opacity=0),
+    # The supplies are carried over the machine and pour into its drawer: drawn over the start button.
+    kids += [sprite("item3", PIC + "hose.png", *ITEM_HOMES[3], opacity=0, z=4),
+             sprite("item4", PIC + "powder.png", *ITEM_HOMES[4], scale=0.26, opacity=0, z=4),
+             sprite("item5", PIC + "bottle.png", *ITEM_HOMES[5], scale=0.43, opacity=0, z=4),
              sprite("item6", PIC + "start.png", *ITEM_HOMES[6])]
 
     tl = Timeline()
@@ -228,7 +229,7 @@ DONE_PILE = (840, 505)
 
 def ironing_panel():
     kids = [sprite("room", PIC + "iron_room.png", 480, 320),
-            sprite("board", PIC + "board.png", 650, 255),
+            sprite("board", PIC + "board.png", 650, 200),  # its legs reach the floor
             sprite("stand", PIC + "stand.png", 383, 62),
             sprite("basket", PIC + "basket.png", 170, 78),
             sprite("glow", PIC + "board_target.png", *BOARD_SPOT, opacity=0)]

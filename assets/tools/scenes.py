@@ -184,7 +184,7 @@ def button_file(picture, size, wobble=False, outgoing=False):
         s, e = tl.anim("outGoing", 81, 96)
         tl.keys("btn", "scale", [(s, [1, 1]), (s + 5, [1.2, 1.2])], "sineOut")
         tl.keys("btn", "scale", [(s + 5, [1.2, 1.2]), (e, [0, 0])], "backIn")
-        tl.keys("btn", "rotation", [(s, 0), (e, 40)], "quadIn")
+        tl.keys("btn", "rotation", [(s, 0), (e, 0)])  # pops upright: its play triangle never turns
     return scene(root, tl)
 
 
@@ -227,9 +227,10 @@ def character_file(i):
     tl.keys("torso", "scale", [(s, [1, 1]), (s + 30, [1.02, 1.035]), (e, [1, 1])], "sineInOut")
     s, e = tl.anim("MainAni", 60, 239)
     off = 0 if i == 0 else 40
-    tl.keys(f"torso/{wave}", "rotation", [(s, 0), (s + off + 15, sign * 140), (s + off + 25, sign * 115),
-                                         (s + off + 35, sign * 140), (s + off + 45, sign * 115),
-                                         (s + off + 55, sign * 140), (s + off + 75, 0), (e, 0)], "sineInOut")
+    # The hand waves high, beside the head, not across what stands next to the child.
+    tl.keys(f"torso/{wave}", "rotation", [(s, 0), (s + off + 15, sign * 165), (s + off + 25, sign * 145),
+                                         (s + off + 35, sign * 165), (s + off + 45, sign * 145),
+                                         (s + off + 55, sign * 165), (s + off + 75, 0), (e, 0)], "sineInOut")
     tl.keys("torso/head", "rotation", [(s, 0), (s + 45, 5 * sign), (s + 120, -5 * sign), (e, 0)], "sineInOut")
     blinks = (s + 100 - off, s + 160 - off // 2)
     tl.key("torso/head/eyes", "picture", s, "scenes/characters/eyes_open.png")

@@ -43,7 +43,10 @@ class Harness {
         std::string dataDir;    ///< empty: a fresh temporary directory, removed afterwards
         std::string assetRoot;  ///< empty: the build's runtime asset folder
         bool strict = true;     ///< record missing files, children and animations
-        bool render = true;     ///< draw every frame offscreen (needed for screenshots and node priority)
+        /// Draw every frame offscreen. Off by default: a screenshot or capture draws its own frame, and
+        /// touch order comes from the draw list every tick builds anyway, so frames drawn in between are
+        /// looked at by nobody (and are most of a sanitizer run's time).
+        bool render = false;
         unsigned seed = 1;      ///< seed of the engine's random source
     };
 

@@ -59,12 +59,21 @@ enum class Durability {
     Cached,  ///< handed to the system: survives the process, not a power cut (test and tool outputs)
 };
 
-/// Writes `image` as a PNG file. The file appears whole or not at all; false on failure.
-bool savePng(const Image& image, const std::string& path, Durability durability = Durability::Synced);
+/// The order of a pixel's four bytes in memory.
+enum class PixelOrder {
+    Rgba,  ///< as Image holds them
+    Bgra,  ///< red and blue swapped: how an ARGB frame lies in a little-endian machine's memory
+};
+
+/// Writes `image` (its bytes in `order`) as a PNG file. The file appears whole or not at all; false on
+/// failure.
+bool savePng(const Image& image, const std::string& path, Durability durability = Durability::Synced,
+             PixelOrder order = PixelOrder::Rgba);
 
 /// Queues `image` to be written as a PNG file by a worker thread that writes files one after the
 /// other, in the order asked; the future tells whether the file was written. Every write queued
 /// before the process exits is finished.
-std::shared_future<bool> savePngLater(Image image, std::string path, Durability durability = Durability::Synced);
+std::shared_future<bool> savePngLater(Image image, std::string path, Durability durability = Durability::Synced,
+                                      PixelOrder order = PixelOrder::Rgba);
 
 }  // namespace bc

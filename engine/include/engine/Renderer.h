@@ -27,6 +27,12 @@ class Renderer {
     void drawFrame(const DrawList& list);
     /// The last drawn frame as RGBA, rows from the top (empty before the first frame).
     virtual Image readFrame() = 0;
+    /// The same frame with its bytes in whichever order the backend keeps them, told in `order`: a
+    /// reader that takes either (the PNG writer) saves a pass over the pixels.
+    virtual Image readFrameAsKept(PixelOrder& order) {
+        order = PixelOrder::Rgba;
+        return readFrame();
+    }
     /// Textures currently uploaded to the backend (for tests and statistics).
     virtual size_t residentTextureCount() const = 0;
 

@@ -135,12 +135,16 @@ void Runtime::drawNow() {
 
 bool Runtime::screenshot(const std::string& path) {
     drawNow();
-    return savePng(renderer().readFrame(), path, Durability::Cached);
+    PixelOrder order;
+    const Image frame = renderer().readFrameAsKept(order);
+    return savePng(frame, path, Durability::Cached, order);
 }
 
 std::shared_future<bool> Runtime::screenshotLater(const std::string& path) {
     drawNow();
-    return savePngLater(renderer().readFrame(), path, Durability::Cached);
+    PixelOrder order;
+    Image frame = renderer().readFrameAsKept(order);
+    return savePngLater(std::move(frame), path, Durability::Cached, order);
 }
 
 // The application decides what going to the background means (the game pauses the frame loop).

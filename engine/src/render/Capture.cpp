@@ -60,10 +60,11 @@ void ScreenCapture::captureFrame(const DrawList& frame) {
     if (due.empty()) return;
     Renderer* renderer = renderer_ ? renderer_() : nullptr;
     Image pixels;
+    PixelOrder order = PixelOrder::Rgba;
     if (renderer) {
         if (director_) renderer->setDesignSize(director_->designResolution());
         renderer->drawFrame(frame);
-        pixels = renderer->readFrame();
+        pixels = renderer->readFrameAsKept(order);
     }
     // The frame pays for drawing and reading back; encoding and writing happen on a worker. Each
     // report still runs at the queue's next drain, which waits for its file, so the callback lands on
@@ -71,7 +72,8 @@ void ScreenCapture::captureFrame(const DrawList& frame) {
     // (The writer writes files one after the other, so two captures of one file do not collide; an
     // empty picture or path fails there too.)
     for (size_t i = 0; i < due.size(); ++i)
-        report(due[i], savePngLater(i + 1 < due.size() ? pixels : std::move(pixels), due[i].path));
+        report(due[i], savePngLater(i + 1 < due.size() ? pixels : std::move(pixels), due[i].path,
+                                    Durability::Synced, order));
 }
 
 }  // namespace bc

@@ -54,9 +54,9 @@ void Image::set(int x, int y, Rgba colour) {
     p[3] = colour.a;
 }
 
-bool savePng(const Image& image, const std::string& path, Durability durability) {
+bool savePng(const Image& image, const std::string& path, Durability durability, PixelOrder order) {
     if (path.empty()) return false;
-    const std::vector<uint8_t> png = encodePng(image);
+    const std::vector<uint8_t> png = encodePng(image, order);
     if (png.empty()) return false;
     // Write beside the target, flush it to the disk and rename it over the target: a failed write or a
     // crash at any point leaves the previous picture whole, and a reader never sees half a picture.
@@ -76,12 +76,12 @@ bool savePng(const Image& image, const std::string& path, Durability durability)
     return true;
 }
 
-std::shared_future<bool> savePngLater(Image image, std::string path, Durability durability) {
+std::shared_future<bool> savePngLater(Image image, std::string path, Durability durability, PixelOrder order) {
     static Workers writer(1);
     auto written = std::make_shared<std::promise<bool>>();
     std::shared_future<bool> result = written->get_future().share();
-    writer.run([image = std::move(image), path = std::move(path), durability, written]() mutable {
-        const bool saved = savePng(image, path, durability);
+    writer.run([image = std::move(image), path = std::move(path), durability, order, written]() mutable {
+        const bool saved = savePng(image, path, durability, order);
         giveBackPixels(std::move(image.pixels));
         written->set_value(saved);
     });

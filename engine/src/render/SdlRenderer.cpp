@@ -394,9 +394,9 @@ Image SdlRenderer::readCurrentTarget() const {
     return image;
 }
 
-Image SdlRenderer::readSurface() const {
-    // The frame's own bytes, reordered to RGBA in one pass: SDL's general converter is several times
-    // slower, and a capture reads a whole frame.
+Image SdlRenderer::readSurface(PixelOrder order) const {
+    // The frame's own bytes, as they are or reordered to RGBA in one pass: SDL's general converter is
+    // several times slower, and a capture reads a whole frame.
     if (!ownLoops_) return readCurrentTarget();
     SDL_RenderFlush(renderer_);
     Image image;
@@ -404,20 +404,30 @@ Image SdlRenderer::readSurface() const {
     image.height = surface_->h;
     image.pixels = takeSparePixels(size_t(image.width) * image.height * 4);
     const size_t stride = size_t(image.width) * 4;
-    for (int y = 0; y < image.height; ++y)
-        swapRedAndBlue(static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch,
-                       image.pixels.data() + size_t(y) * stride, size_t(image.width));
+    for (int y = 0; y < image.height; ++y) {
+        const auto* from = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch;
+        uint8_t* to = image.pixels.data() + size_t(y) * stride;
+        if (order == PixelOrder::Bgra)
+            std::memcpy(to, from, stride);  // ARGB words on a little-endian machine
+        else
+            swapRedAndBlue(from, to, size_t(image.width));
+    }
     return image;
 }
 
 Image SdlRenderer::readFrame() {
     if (!drewFrame_) return {};
-    if (output_ == Output::Surface) return readSurface();
+    if (output_ == Output::Surface) return readSurface(PixelOrder::Rgba);
     if (!frame_) return {};  // drawn straight to the window: nothing kept to read back
     SDL_SetRenderTarget(renderer_, frame_);
     Image image = readCurrentTarget();
     SDL_SetRenderTarget(renderer_, nullptr);
     return image;
+}
+
+Image SdlRenderer::readFrameAsKept(PixelOrder& order) {
+    order = drewFrame_ && output_ == Output::Surface && ownLoops_ ? PixelOrder::Bgra : PixelOrder::Rgba;
+    return order == PixelOrder::Bgra ? readSurface(order) : readFrame();
 }
 
 }  // namespace bc

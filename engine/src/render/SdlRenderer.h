@@ -31,6 +31,7 @@ class SdlRenderer final : public Renderer {
 
     Size outputSize() const override;
     Image readFrame() override;
+    Image readFrameAsKept(PixelOrder& order) override;
     size_t residentTextureCount() const override { return textures_.size(); }
     /// The offscreen surface frames are drawn into; null for a window.
     SDL_Surface* surface() const { return surface_; }
@@ -73,7 +74,7 @@ class SdlRenderer final : public Renderer {
     void releaseUnusedTextures();
     bool prepareFrameTexture(int width, int height);
     Image readCurrentTarget() const;
-    Image readSurface() const;
+    Image readSurface(PixelOrder order) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;

@@ -3,16 +3,13 @@
 #include "activities/OpacityStep.h"
 #include "activities/StageDrag.h"
 #include "activities/garden/GamePlaySceneGardenCleaning.h"
+#include "activities/garden/GardenSizes.h"
+#include "activities/garden/GardenSounds.h"
 #include "engine/Timeline.h"
 
-namespace {
+using namespace garden;
 
-constexpr const char kBinDropSound[] = "sounds/item-put-in-bin.mp3";
-constexpr const char kDoneSound[] = "sounds/completion-sound-1.mp3";
-constexpr const char kCutterSound[] = "sounds/grass-machine.mp3";
-constexpr const char kBrushSound[] = "sounds/cleaning-brush.mp3";
-constexpr const char kDiggingSound[] = "sounds/paint-brush.mp3";
-constexpr const char kSeedsSound[] = "sounds/put-seedsstr.mp3";
+namespace {
 
 constexpr int kCutter = 1;
 constexpr int kBrush = 2;
@@ -28,8 +25,6 @@ constexpr float kBrushHeldScale = 0.6f;
 constexpr int kPatchFinishedBelow = 21;
 // The brush plays its sound on every this-many-th counted move over the dirt.
 constexpr int kBrushSoundEvery = 40;
-
-constexpr double kGlideHome = 0.3;
 
 float restScale(int tool) {
     return tool == kCutter ? kCutterRestScale : kBrushRestScale;

@@ -6,21 +6,17 @@
 // and the photo camera hide the grid or the whole panel without touching the children's own flags.
 #include "activities/StageDrag.h"
 #include "activities/garden/GamePlaySceneGardenCleaning.h"
+#include "activities/garden/GardenSizes.h"
+#include "activities/garden/GardenSounds.h"
 #include "common/HitTest.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 
+using namespace garden;
+
 namespace {
 
-constexpr const char kPlantSound[] = "sounds/item-put-in-bin.mp3";
-constexpr const char kDoneSound[] = "sounds/completion-sound-1.mp3";
-constexpr const char kSeedsSound[] = "sounds/put-seedsstr.mp3";
-constexpr const char kWaterSound[] = "sounds/give-water.mp3";
-constexpr const char kShowerSound[] = "sounds/shower.mp3";
-constexpr const char kBloomSound[] = "sounds/when-flowers-bloom.mp3";
-
 constexpr int kWateringItem = 2;
-constexpr double kGlideHome = 0.3;
 
 // Thumbnail slots in the grid's space, and the z-order the thumbnails take in it.
 constexpr bc::Vec2 kSlotPoints[GamePlaySceneGardenCleaning::kSlots] = {

@@ -154,22 +154,10 @@ void GamePlaySceneCleaning::introStages() {
 // --- task buttons ---
 
 void GamePlaySceneCleaning::openTask(int i) {
-    switch (i) {
-        case 0:
-            openDustbin();
-            break;
-        case 1:
-            openBasket();
-            break;
-        case 2:
-            openCabinet();
-            break;
-        case 3:
-            openDishes();
-            break;
-        default:
-            break;
-    }
+    static constexpr std::array<void (GamePlaySceneCleaning::*)(), 4> kOpen{
+        &GamePlaySceneCleaning::openDustbin, &GamePlaySceneCleaning::openBasket,
+        &GamePlaySceneCleaning::openCabinet, &GamePlaySceneCleaning::openDishes};
+    (this->*kOpen[static_cast<size_t>(i)])();
 }
 
 // --- touches ---

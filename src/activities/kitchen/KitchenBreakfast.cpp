@@ -4,15 +4,13 @@
 #include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/kitchen/GamePlaySceneCleaning.h"
+#include "activities/kitchen/KitchenSounds.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
 
-namespace {
-constexpr const char kCompletionSound[] = "sounds/completion-sound-1.mp3";
-constexpr const char kPlopSound[] = "sounds/item-put-in-bin.mp3";
-}  // namespace
+using namespace kitchen;
 
 // --- eggs: oil (drag), egg (drag), the stove knob (tap) ---
 
@@ -22,12 +20,12 @@ void GamePlaySceneCleaning::dropEgg(int i) {
     if (i == 0) {
         bc::runOn(this, bc::steps()
                             .wait(0.5)
-                            .then([this] { playEffect("sounds/pouring-liquid.mp3", true); })
+                            .then([this] { playEffect(kPouringLiquid, true); })
                             .wait(3.0)
                             .then([this] { stopAllEffect(); })
                             .wait(1.0)
                             .then([this] {
-                                playEffect(kCompletionSound);
+                                playEffect(kCompletion);
                                 cheer();
                             })
                             .wait(1.5)
@@ -42,7 +40,7 @@ void GamePlaySceneCleaning::dropEgg(int i) {
                         .wait(1.0)
                         .then([this] {
                             stopAllEffect();
-                            playEffect(kPlopSound);
+                            playEffect(kItemPutInBin);
                         })
                         .wait(1.0)
                         .then([this] { cheer(); })
@@ -56,12 +54,12 @@ void GamePlaySceneCleaning::dropEgg(int i) {
 void GamePlaySceneCleaning::lightStove() {
     eggTimeline->stop();
     eggTimeline->play("EggDrop2", false);
-    playEffect("sounds/vaccume-cleaning.mp3", true);
+    playEffect(kVaccumeCleaning, true);
     bc::runOn(this, bc::steps()
                         .wait(4.0)
                         .then([this] {
                             stopAllEffect();
-                            playEffect(kCompletionSound);
+                            playEffect(kCompletion);
                         })
                         .wait(1.0)
                         .then([this] { cheer(); })
@@ -69,7 +67,7 @@ void GamePlaySceneCleaning::lightStove() {
                         .then([this] { rootTimeline->play("TeaBgCome", false); })
                         .wait(2.0)
                         .then([this] {
-                            playEffect("sounds/tea.mp3");
+                            playEffect(kTea);
                             teaTimeline->play("teaitemAni0", true);
                             teaItems.objects[0].enabled = true;
                         }));
@@ -82,7 +80,7 @@ void GamePlaySceneCleaning::dropTea() {
     teaTimeline->play("MilkDrop", false);
     bc::runOn(this, bc::steps()
                         .wait(0.5)
-                        .then([this] { playEffect("sounds/pouring-liquid.mp3", true); })
+                        .then([this] { playEffect(kPouringLiquid, true); })
                         .wait(4.0)
                         .then([this] { stopAllEffect(); })
                         .wait(1.0)
@@ -99,14 +97,14 @@ void GamePlaySceneCleaning::addSugar() {
     teaTimeline->play("SuagrDropinTea", false);
     bc::runOn(this, bc::steps()
                         .wait(1.0)
-                        .then([this] { playEffect(kPlopSound); })
+                        .then([this] { playEffect(kItemPutInBin); })
                         .wait(2.0)
-                        .then([this] { playEffect(kPlopSound); })
+                        .then([this] { playEffect(kItemPutInBin); })
                         .wait(1.0)
                         .wait(2.5)
                         .then([this] {
                             stopAllEffect();
-                            playEffect(kCompletionSound);
+                            playEffect(kCompletion);
                         })
                         .wait(1.0)
                         .then([this] { cheer(); })
@@ -125,7 +123,7 @@ void GamePlaySceneCleaning::dropBread(int i) {
     stageBusy = true;
     acceptDrop(toasterItems.objects[i]);
     toasterTimeline->play(indexed("TosterDrop", i), false);
-    playEffect("sounds/dust-put-in-bin.mp3");
+    playEffect(kDustPutInBin);
     bc::runOn(this, bc::steps().wait(1.0).then([this] { cheer(); }).wait(2.0).then([this, i] {
         stageBusy = false;
         toasterTimeline->play(indexed("tosterAni", i + 1), true);
@@ -140,17 +138,17 @@ void GamePlaySceneCleaning::runToaster() {
                         .wait(4.5)
                         .then([this] { stopAllEffect(); })
                         .wait(0.5)
-                        .then([this] { playEffect("sounds/new-item-come.mp3"); })
+                        .then([this] { playEffect(kNewItemCome); })
                         .wait(1.0)
                         .then([this] {
-                            playEffect(kCompletionSound);
+                            playEffect(kCompletion);
                             cheer();
                         })
                         .wait(2.0)
                         .then([this] { rootTimeline->play("EatingBgCome", false); })
                         .wait(2.0)
                         .then([this] {
-                            playEffect("sounds/breakfast-start.mp3");
+                            playEffect(kBreakfastStart);
                             for (int j : {1, 0}) {
                                 actTimelines[j]->stop();
                                 actTimelines[j]->play("Empty", false);
@@ -170,7 +168,7 @@ void GamePlaySceneCleaning::dropFood(int i) {
 
     const bool food = i < 2;
     if (food) {
-        playEffect("sounds/eating.mp3");
+        playEffect(kEating);
         bc::runOn(this, bc::steps()
                             .wait(2.0)
                             .then([this] {
@@ -187,7 +185,7 @@ void GamePlaySceneCleaning::dropFood(int i) {
     }
     bc::runOn(this, bc::steps()
                         .wait(0.5)
-                        .then([this] { playEffect("sounds/drinking.mp3", true); })
+                        .then([this] { playEffect(kDrinking, true); })
                         .wait(2.0)
                         .then([this] {
                             stopAllEffect();

@@ -5,22 +5,24 @@
 #include "activities/OpacityStep.h"
 #include "activities/StageDrag.h"
 #include "activities/kitchen/GamePlaySceneCleaning.h"
+#include "activities/kitchen/KitchenSizes.h"
+#include "activities/kitchen/KitchenSounds.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
 
+using namespace kitchen;
+
 namespace {
 
-constexpr double kTaskButtonPress = 0.3333;
 constexpr double kPanelFadeIn = 2.0;
 constexpr double kToolHome = 0.3;
 /// A dirt layer this transparent (or more) is clean: the next move over it finishes the scrub.
 constexpr int kCleanOpacity = 21;
 /// The sponge sound plays once every this many moves in a row over the target.
 constexpr int kSpongeSoundEvery = 40;
-constexpr const char kCompletionSound[] = "sounds/completion-sound-1.mp3";
 
 void setLayerOpacity(bc::Node* node, uint8_t opacity) {
     if (node) node->setOpacity(opacity);
@@ -43,7 +45,7 @@ bool GamePlaySceneCleaning::scrubStep(bool over, bc::Node* dirt, bc::Node* secon
     }
     if (!dirt || dirt->opacity() < kCleanOpacity) return true;
     setShown(foam, true);
-    if (++scrubCount % kSpongeSoundEvery == 0) playEffect("sounds/cleaning-with-sponge.mp3");
+    if (++scrubCount % kSpongeSoundEvery == 0) playEffect(kCleaningWithSponge);
     stepOpacity(dirt, -1);
     stepOpacity(second, secondRises ? 1 : -1);
     return false;
@@ -72,11 +74,11 @@ void GamePlaySceneCleaning::dropSpray() {
     cabinetTimeline->play("cabinitemDrop", false);
     bc::runOn(this, bc::steps()
                         .wait(0.5)
-                        .then([this] { playEffect("sounds/hand-shower.wav", true); })
+                        .then([this] { playEffect(kHandShower, true); })
                         .wait(4.0)
                         .then([this] {
                             stopAllEffect();
-                            playEffect(kCompletionSound);
+                            playEffect(kCompletion);
                         })
                         .wait(1.0)
                         .then([this] { cheer(); })
@@ -100,7 +102,7 @@ void GamePlaySceneCleaning::finishCabinetScrub() {
     bc::runOn(this, bc::steps()
                         .wait(1.0)
                         .then([this] {
-                            playEffect(kCompletionSound);
+                            playEffect(kCompletion);
                             cheer();
                         })
                         .wait(2.0)
@@ -129,7 +131,7 @@ void GamePlaySceneCleaning::openDishes() {
                         .then([this] { dishTimeline->play("plateCome", false); })
                         .wait(1.0)
                         .then([this] {
-                            playEffect("sounds/wash-dishes.mp3");
+                            playEffect(kWashDishes);
                             dishTimeline->play("dishitemAni0", true);
                             washItems.objects[0].enabled = true;
                         }));
@@ -146,7 +148,7 @@ void GamePlaySceneCleaning::finishDishScrub() {
     bc::runOn(this, bc::steps()
                         .wait(1.0)
                         .then([this] {
-                            playEffect(kCompletionSound);
+                            playEffect(kCompletion);
                             cheer();
                         })
                         .wait(2.0)
@@ -162,17 +164,17 @@ void GamePlaySceneCleaning::rinsePlate() {
     dishTimeline->stop();
     dishTimeline->play("dishitemEmpty1", false);
     bc::runOn(this, bc::steps()
-                        .wait(kTaskButtonPress)
+                        .wait(kTapPress)
                         .then([this] {
                             dishTimeline->play("NulWorking", true);
-                            playEffect("sounds/shower.mp3", true);
+                            playEffect(kShower, true);
                             if (plateInnerItems[1]) plateInnerItems[1]->run(bc::act::fadeOut(4.0));
                         })
                         .wait(4.0)
                         .then([this] {
                             dishTimeline->play("NulEmpty", false);
                             stopAllEffect();
-                            playEffect(kCompletionSound);
+                            playEffect(kCompletion);
                         })
                         .wait(1.0)
                         .then([this] { cheer(); })
@@ -196,7 +198,7 @@ void GamePlaySceneCleaning::nextPlateOrEggs() {
                             })
                             .wait(3.0)
                             .then([this] {
-                                playEffect("sounds/eggs-love.mp3");
+                                playEffect(kEggsLove);
                                 actTimelines[0]->play("MainAni", true);
                                 eggTimeline->play("eggitemAni0", true);
                                 eggItems.objects[0].enabled = true;
@@ -211,7 +213,7 @@ void GamePlaySceneCleaning::nextPlateOrEggs() {
     bc::runOn(
         this,
         bc::steps().wait(1.0).then([this] { dishTimeline->play("plateCome", false); }).wait(1.0).then([this] {
-            playEffect("sounds/wash-dishes.mp3");
+            playEffect(kWashDishes);
             dishTimeline->play("dishitemAni0", true);
             washItems.objects[0].enabled = true;
         }));

@@ -2,13 +2,13 @@
 #include "activities/IndexedName.h"
 #include "activities/StageDrag.h"
 #include "activities/kitchen/GamePlaySceneCleaning.h"
+#include "activities/kitchen/KitchenSizes.h"
+#include "activities/kitchen/KitchenSounds.h"
 #include "engine/Node.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
 
-namespace {
-constexpr double kTaskButtonPress = 0.3333;  // the task button's press animation before a stage comes in
-}  // namespace
+using namespace kitchen;
 
 // --- dustbin (task button 0) ---
 
@@ -18,7 +18,7 @@ void GamePlaySceneCleaning::openDustbin() {
                         .then([this] { binTimeline->play("DustBinCome", false); })
                         .wait(1.0)
                         .then([this] {
-                            playEffect("sounds/putinbasket.mp3");
+                            playEffect(kPutinbasket);
                             binTimeline->play("dustbinitemAni", true);
                             dustItems.objects.enableRemaining();
                         }));
@@ -34,7 +34,7 @@ void GamePlaySceneCleaning::dropDust(int i) {
     acceptDrop(item);
     if (item.node) item.node->setVisible(false);
     dustbinTimeline->play(indexed("itemDrop", i), false);
-    playEffect("sounds/item-put-in-bin.mp3");
+    playEffect(kItemPutInBin);
 
     const bool completesSet = dustItems.objects.allDone();
     auto chain = bc::steps().wait(1.0).then([this] { cheer(); }).wait(2.0);
@@ -62,7 +62,7 @@ void GamePlaySceneCleaning::openBasket() {
                         .then([this] { binTimeline->play("basketCome", false); })
                         .wait(1.0)
                         .then([this] {
-                            playEffect("sounds/basket-collect-items.mp3");
+                            playEffect(kBasketCollectItems);
                             binTimeline->play("plateAni0", true);
                             plates.objects[0].enabled = true;
                         }));
@@ -73,12 +73,12 @@ void GamePlaySceneCleaning::dropPlate(int i) {
     stageBusy = true;
     acceptDrop(plates.objects[i]);
     binTimeline->play(indexed("PlateDrop", i), false);
-    playEffect("sounds/new-item-come.mp3");
+    playEffect(kNewItemCome);
 
     auto chain = bc::steps()
                      .wait(1.0)
                      .then([this] {
-                         playEffect("sounds/completion-sound-1.mp3");
+                         playEffect(kCompletion);
                          cheer();
                      })
                      .wait(2.0);

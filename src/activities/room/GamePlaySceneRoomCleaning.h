@@ -88,8 +88,8 @@ class GamePlaySceneRoomCleaning : public ActivityScene {
     bool scrubMove(ScrubTool& scrub, bc::Vec2 point);
     /// The progress, the sound and the particles of a finished scrub task are cleared.
     void scrubDone(ScrubTool& scrub);
-    void dustBrushDone();
-    void spiderBrushDone();
+    /// The dust or spider task (`task`) finished: its brush goes home and the next button is live.
+    void brushDone(int task);
     void pencilDone(int k);
     void releaseBrush(int task);
     void releasePencil(int k);

@@ -41,8 +41,9 @@ void GamePlaySceneRoomCleaning::takePencil(int k) {
 // --- rubbing ---
 
 void GamePlaySceneRoomCleaning::dragScrubTools(bc::Vec2 point) {
-    if (taskButtonEnabled[kDustTask] && dustStageActive && scrubMove(dustScrub, point)) dustBrushDone();
-    if (taskButtonEnabled[kSpiderTask] && spiderStageActive && scrubMove(spiderScrub, point)) spiderBrushDone();
+    if (taskButtonEnabled[kDustTask] && dustStageActive && scrubMove(dustScrub, point)) brushDone(kDustTask);
+    if (taskButtonEnabled[kSpiderTask] && spiderStageActive && scrubMove(spiderScrub, point))
+        brushDone(kSpiderTask);
     for (int k = 0; k < 2; ++k)
         if (pencilEnabled[k] && pencilDragging[k] && scrubMove(pencilScrubs[k], point)) pencilDone(k);
 }
@@ -82,38 +83,24 @@ void GamePlaySceneRoomCleaning::scrubDone(ScrubTool& scrub) {
     burstParticles()->resetSystem();
 }
 
-void GamePlaySceneRoomCleaning::dustBrushDone() {
-    scrubDone(dustScrub);
-    taskButtonEnabled[kDustTask] = false;
-    dustStageActive = false;
-    bc::runOn(dustBrush, bc::steps()
-                             .run(bc::act::moveTo(kGlideHome, kDustBrushHome))
-                             .wait(0.2)
-                             .then([this] {
-                                 taskButtonIcons[kDustTask]->setVisible(true);
-                                 dustBrush->setVisible(false);
-                             })
-                             .wait(0.2)
-                             .then([this] { praise(); })
-                             .wait(1.0)
-                             .then([this] { makeButtonLive(kSpiderTask); }));
-}
-
-void GamePlaySceneRoomCleaning::spiderBrushDone() {
-    scrubDone(spiderScrub);
-    taskButtonEnabled[kSpiderTask] = false;
-    spiderStageActive = false;
-    bc::runOn(spiderBrush, bc::steps()
-                               .run(bc::act::moveTo(kGlideHome, kSpiderBrushHome))
-                               .wait(0.2)
-                               .then([this] {
-                                   taskButtonIcons[kSpiderTask]->setVisible(true);
-                                   spiderBrush->setVisible(false);
-                               })
-                               .wait(0.2)
-                               .then([this] { praise(); })
-                               .wait(1.0)
-                               .then([this] { makeButtonLive(kPumpTask); }));
+// The brush glides home and goes back into its button; the next task's button becomes live.
+void GamePlaySceneRoomCleaning::brushDone(int task) {
+    const bool dustTask = task == kDustTask;
+    ScrubTool& scrub = dustTask ? dustScrub : spiderScrub;
+    scrubDone(scrub);
+    taskButtonEnabled[task] = false;
+    (dustTask ? dustStageActive : spiderStageActive) = false;
+    bc::runOn(scrub.tool, bc::steps()
+                              .run(bc::act::moveTo(kGlideHome, scrub.home))
+                              .wait(0.2)
+                              .then([this, task, &scrub] {
+                                  taskButtonIcons[task]->setVisible(true);
+                                  scrub.tool->setVisible(false);
+                              })
+                              .wait(0.2)
+                              .then([this] { praise(); })
+                              .wait(1.0)
+                              .then([this, task] { makeButtonLive(task + 1); }));
 }
 
 void GamePlaySceneRoomCleaning::pencilDone(int k) {

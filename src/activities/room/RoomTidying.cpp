@@ -62,7 +62,6 @@ void GamePlaySceneRoomCleaning::tidyObjectDone(int group) {
     ObjectGroup& objects = *tidyGroups[group];
     const TidyGroup& t = kTidyGroups[group];
     const int k = objects.selected;
-    objects[k].done = true;
     if (k == 3) {
         bc::runOn(this, bc::steps()
                             .then([this] {

@@ -79,11 +79,11 @@ void GamePlaySceneWashingcloth::initStages() {
 }
 
 GamePlaySceneWashingcloth::Turn GamePlaySceneWashingcloth::boyTurn() {
-    return {boyCharacter, *boyTimeline, boyItems, boyTargets, true};
+    return {*boyTimeline, boyItems, boyTargets, true};
 }
 
 GamePlaySceneWashingcloth::Turn GamePlaySceneWashingcloth::girlTurn() {
-    return {girlCharacter, *girlTimeline, girlItems, girlTargets, false};
+    return {*girlTimeline, girlItems, girlTargets, false};
 }
 
 // --- touches ---

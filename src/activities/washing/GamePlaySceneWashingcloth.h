@@ -39,7 +39,6 @@ class GamePlaySceneWashingcloth : public ActivityScene {
   private:
     /// One character's machine turn: the same steps with the boy's or the girl's nodes.
     struct Turn {
-        bc::Node* character;
         bc::Timeline& timeline;
         ObjectGroup& items;
         std::array<bc::Node*, 4>& targets;

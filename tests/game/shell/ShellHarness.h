@@ -92,7 +92,7 @@ class ShellTest : public ::testing::Test {
         return found;
     }
 
-    /// Strict, drawn, on the build's runtime assets.
+    /// Strict, on the build's runtime assets.
     static bc::Harness::Options options() {
         bc::Harness::Options o;
         o.assetRoot = BC_ASSET_DIR;

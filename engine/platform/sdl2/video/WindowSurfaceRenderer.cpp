@@ -13,6 +13,11 @@ Image WindowSurfaceRenderer::readFrame() {
     return frames_ ? frames_->readFrame() : Image{};
 }
 
+Image WindowSurfaceRenderer::readFrameAsKept(PixelOrder& order) {
+    order = PixelOrder::Rgba;
+    return frames_ ? frames_->readFrameAsKept(order) : Image{};
+}
+
 size_t WindowSurfaceRenderer::residentTextureCount() const {
     return frames_ ? frames_->residentTextureCount() : 0;
 }

@@ -20,6 +20,7 @@ class WindowSurfaceRenderer final : public Renderer {
 
     Size outputSize() const override;
     Image readFrame() override;
+    Image readFrameAsKept(PixelOrder& order) override;
     size_t residentTextureCount() const override;
 
   protected:

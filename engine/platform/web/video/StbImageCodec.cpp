@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <utility>
 
 #include "../../../src/render/PngEncoder.h"
 #include "engine/Image.h"
@@ -54,8 +55,13 @@ std::optional<Image> loadImage(const std::string& path) {
     return decodeImage(bytes.data(), bytes.size());
 }
 
-std::vector<uint8_t> encodePng(const Image& image) {
+std::vector<uint8_t> encodePng(const Image& image, PixelOrder order) {
     if (image.empty() || image.pixels.size() != size_t(image.width) * image.height * 4) return {};
+    if (order == PixelOrder::Bgra) {
+        Image inOrder = image;
+        for (size_t i = 0; i < inOrder.pixels.size(); i += 4) std::swap(inOrder.pixels[i], inOrder.pixels[i + 2]);
+        return encodePng(inOrder, PixelOrder::Rgba);
+    }
     std::vector<uint8_t> png;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
