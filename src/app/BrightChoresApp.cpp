@@ -28,6 +28,10 @@ bc::SurfaceAttributes BrightChoresApp::surfaceAttributes() const {
     return attributes;
 }
 
+std::string BrightChoresApp::requiredResource() const {
+    return kLoadingSceneFile;
+}
+
 bool BrightChoresApp::onLaunched() {
     bc::Director& director = gameDirector();
     if (!director.hasView()) director.createView(kViewName);

@@ -24,6 +24,8 @@ class BrightChoresApp : private bc::Application {
 
   private:
     bc::SurfaceAttributes surfaceAttributes() const override;
+    /// The loading screen's scene file: a resource root without it is not the game's.
+    std::string requiredResource() const override;
     bool onLaunched() override;
     void onEnterBackground() override;
     void onEnterForeground() override;

@@ -22,10 +22,9 @@ bool decodeOnto(bc::Sprite& slot, const std::string& path) {
     }
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto header = bc::readPictureHeader(bytes.data(), bytes.size());
-    if (header && (header->width > kMaxDownloadedPictureSide || header->height > kMaxDownloadedPictureSide)) {
-        bc::log("promotion picture too large (%u x %u, at most %u a side): %s", header->width, header->height,
-                kMaxDownloadedPictureSide, path.c_str());
+    const std::string problem = bc::pictureSizeProblem(bytes.data(), bytes.size(), kMaxDownloadedPictureSide);
+    if (!problem.empty()) {
+        bc::log("promotion picture %s: %s", problem.c_str(), path.c_str());
         return false;
     }
     auto image = bc::decodeImageWithin(bytes.data(), bytes.size(), kMaxDownloadedPictureSide);

@@ -22,6 +22,9 @@ public:
     virtual ~Application() = default;
     /// Asked once, before the view is created.
     virtual SurfaceAttributes surfaceAttributes() const { return {}; }
+    /// A resource name (looked up from the resource root) without which the game cannot start: the
+    /// runner refuses to launch when it is missing. Empty: nothing is checked.
+    virtual std::string requiredResource() const { return {}; }
     /// The engine is ready: set up the view and run the first scene. False aborts the run.
     virtual bool onLaunched() = 0;
     /// The application went to the background.

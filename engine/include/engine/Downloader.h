@@ -2,8 +2,9 @@
 //
 // A download is written to a temporary file in the same folder as its storage path and renamed
 // into place only once complete, so a failed or cut download never leaves a partial file under the
-// final name. The success and error callbacks can be replaced at any time: the pair installed
-// when a task finishes is the one called.
+// final name. The temporary file is "<storage name>.download-XXXXXX"; those a killed run left in
+// the downloader's folder are removed when the next downloader starts. The success and error
+// callbacks can be replaced at any time: the pair installed when a task finishes is the one called.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,8 @@ struct DownloaderSettings {
     double connectTimeoutSeconds = 10.0;
     /// Seconds allowed for the whole download.
     double totalTimeoutSeconds = 60.0;
+    /// The folder the downloads go to: its stale temporary files are removed at start ("": none).
+    std::string folder;
 };
 
 /// Downloads files.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/TimelineRecorder.h"
 #include "engine/Types.h"
 
 namespace bc {
@@ -109,7 +110,11 @@ class Harness {
     std::vector<RecordedCall> calls() const;
     /// The recorded calls whose `what` equals `what`, oldest first.
     std::vector<RecordedCall> calls(const std::string& what) const;
-    /// Forgets every recorded call (audio, host bridge, link opener).
+    /// Every timeline play, stop, pause, resume and go-to so far, oldest first.
+    std::vector<TimelineCall> animations() const;
+    /// The recorded timeline plays of `animation` (any node), oldest first.
+    std::vector<TimelineCall> plays(const std::string& animation) const;
+    /// Forgets every recorded call (audio, host bridge, link opener, timelines).
     void clearCalls();
     /// The recording backends behind the services (the harness always records).
     RecordingAudio* audio();

@@ -32,10 +32,16 @@ struct Image {
     void set(int x, int y, Rgba colour);
 };
 
-/// Decodes a PNG or JPEG file. None when the file is missing or not a picture.
+/// The widest and highest any picture is decoded: a file whose header states more is refused before
+/// its pixels are made (4096 x 4096 RGBA is 64 MiB; the game's largest picture is 960 x 640).
+inline constexpr uint32_t kMaxPictureSide = 4096;
+
+/// Decodes a PNG or JPEG file. None when the file is missing, not a picture, or larger than
+/// kMaxPictureSide a side.
 std::optional<Image> loadImage(const std::string& path);
 
-/// Decodes a PNG or JPEG held in memory. None when the bytes are not a picture.
+/// Decodes a PNG or JPEG held in memory. None when the bytes are not a picture or its header states
+/// more than kMaxPictureSide a side (decodeImageWithin with that bound).
 std::optional<Image> decodeImage(const void* data, size_t size);
 
 /// What a picture file's header says, read without decoding it.
@@ -52,6 +58,10 @@ std::optional<PictureHeader> readPictureHeader(const void* data, size_t size);
 /// and high, with the decoder its header names. None when it is larger, not a PNG or JPEG, does not
 /// decode, or the memory for its pixels cannot be had.
 std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide);
+
+/// Why the picture held in memory would be refused for its size ("too large (20000 x 20000 pixels, at
+/// most 4096 a side)"), from its header alone; "" when it is within `maxSide` or has no PNG or JPEG header.
+std::string pictureSizeProblem(const void* data, size_t size, uint32_t maxSide = kMaxPictureSide);
 
 /// How far a written file must have reached before the write counts as done.
 enum class Durability {

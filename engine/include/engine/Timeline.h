@@ -82,6 +82,8 @@ class Timeline : public std::enable_shared_from_this<Timeline> {
     Timeline(std::shared_ptr<const SceneFileDesc> file, std::string fileName);
     const TimelineDesc& desc() const;
     void detach();
+    /// Tells the current director's TimelineRecorder, when it has one, of a call.
+    void report(const char* what, const std::string& animation, bool loop, int frame) const;
     void selectTracks(bool all);
     void apply(int frame);
     void applyTrack(size_t index, int frame);

@@ -44,6 +44,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     runtime_ = std::make_unique<Runtime>(config);
     Director* director = &runtime_->director();
     LogConfig::setClock([director] { return director->time(); });
+    director->attach(std::make_shared<TimelineRecorder>());
 }
 
 Harness::~Harness() {
@@ -187,7 +188,20 @@ std::vector<RecordedCall> Harness::calls(const std::string& what) const {
     return out;
 }
 
+std::vector<TimelineCall> Harness::animations() const {
+    const auto* recorder = runtime_->director().attached<TimelineRecorder>();
+    return recorder ? recorder->calls() : std::vector<TimelineCall>{};
+}
+
+std::vector<TimelineCall> Harness::plays(const std::string& animation) const {
+    std::vector<TimelineCall> out;
+    for (auto& c : animations())
+        if (c.what == "play" && c.animation == animation) out.push_back(c);
+    return out;
+}
+
 void Harness::clearCalls() {
+    if (auto* r = runtime_->director().attached<TimelineRecorder>()) r->clear();
     if (auto* a = audio()) a->clearCalls();
     if (auto* h = host()) h->clearCalls();
     if (auto* l = links()) l->clearCalls();

@@ -1,34 +1,21 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
+
+#include "NamedFiles.h"
 
 namespace bc {
 
 std::optional<std::vector<InputEvent>> readInputScript(const std::string& path, std::string& error) {
-    // A folder opens as a stream and reads as nothing, which would run the game without its input.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read input script: it is a folder";
+    std::string text;
+    if (!readRegularFile(path, kMaxInputScriptBytes, text, error)) {
+        error = "cannot read input script: " + error;
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::string("cannot read input script: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read input script: read error";
-        return std::nullopt;
-    }
-    return parseInputScript(text.str(), error);
+    return parseInputScript(text, error);
 }
 
 std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text, std::string& error) {

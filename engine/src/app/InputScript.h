@@ -4,6 +4,7 @@
 // simulated seconds and X, Y in design units (origin bottom left). '#' starts a comment.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ struct InputEvent {
 /// Events come back sorted by time; events with equal times keep their order.
 std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text, std::string& error);
 
-/// Reads and parses the script file at `path`. A file that is missing, is a folder or cannot be read
-/// is an error like a malformed line: nullopt with `error` saying why.
+/// The largest input script read: a recorded session of several hours stays well below it.
+inline constexpr size_t kMaxInputScriptBytes = 64u << 20;
+
+/// Reads and parses the script file at `path`. A file that is missing, is not a regular file (a
+/// folder, a FIFO, a device), is larger than kMaxInputScriptBytes or cannot be read is an error like
+/// a malformed line: nullopt with `error` saying why.
 std::optional<std::vector<InputEvent>> readInputScript(const std::string& path, std::string& error);
 
 /// One line of the script format for `event` (without the newline).

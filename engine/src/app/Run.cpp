@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "NamedFiles.h"
 #include "Runtime.h"
 #include "StateDump.h"
 #include "engine/Application.h"
@@ -153,6 +154,18 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
         return 0;
     }
 
+    // Each output is checked now: a FIFO would hold the run at the frame that writes it.
+    std::vector<std::string> outputs{options.recordFile, options.firstPresentFile};
+    for (const auto& output : options.shots) outputs.push_back(output.file);
+    for (const auto& output : options.dumps) outputs.push_back(output.file);
+    for (const std::string& file : outputs) {
+        if (std::string problem = file.empty() ? "" : outputFileProblem(file); !problem.empty()) {
+            std::fprintf(stderr, "brightchores: %s: cannot write output: %s\n", file.c_str(),
+                         problem.c_str());
+            return 2;
+        }
+    }
+
     Schedule schedule;
     schedule.shots = options.shots;
     schedule.dumps = options.dumps;
@@ -202,6 +215,13 @@ int runMain(int argc, char** argv, const AppFactory& factory, const ExtraOptions
         director.runWithScene(makeViewerScene(options.viewFile, options.playAnimation, options.loop));
     } else {
         app = factory();
+        // A wrong --assets (or none built) would otherwise play black frames and end as a success.
+        if (const std::string needed = app ? app->requiredResource() : "";
+            !needed.empty() && !runtime.services().files->isFileExist(needed)) {
+            std::fprintf(stderr, "brightchores: the resource folder %s has no %s\n",
+                         runtime.services().files->assetRoot().c_str(), needed.c_str());
+            return 2;
+        }
         if (!app || !runtime.launch(*app)) {
             std::fprintf(stderr, "brightchores: the game did not start\n");
             return 1;

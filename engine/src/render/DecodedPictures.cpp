@@ -25,7 +25,7 @@ size_t bytesOf(const Image& image) {
 
 }  // namespace
 
-std::shared_ptr<const Image> DecodedPictures::load(const std::string& path) {
+std::shared_ptr<const Image> DecodedPictures::load(const std::string& path, std::string* refusal) {
     std::optional<std::vector<uint8_t>> file = readFile(path);
     if (!file) return nullptr;
     if (auto it = entries_.find(path); it != entries_.end()) {
@@ -35,6 +35,10 @@ std::shared_ptr<const Image> DecodedPictures::load(const std::string& path) {
         }
         used_ -= bytesOf(*it->second.pixels);
         entries_.erase(it);
+    }
+    if (std::string problem = pictureSizeProblem(file->data(), file->size()); !problem.empty()) {
+        if (refusal) *refusal = std::move(problem);
+        return nullptr;
     }
     std::optional<Image> decoded = decodeImage(file->data(), file->size());
     if (!decoded) return nullptr;

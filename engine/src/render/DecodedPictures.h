@@ -19,8 +19,9 @@ class DecodedPictures {
     explicit DecodedPictures(size_t budgetBytes) : budget_(budgetBytes) {}
 
     /// The pixels of the file at `path`: the kept ones when the file is unchanged, else decoded now.
-    /// Null when the file cannot be read or is not a picture.
-    std::shared_ptr<const Image> load(const std::string& path);
+    /// Null when the file cannot be read, is not a picture or is too large; for the last, `refusal`
+    /// (when given) says so (pictureSizeProblem).
+    std::shared_ptr<const Image> load(const std::string& path, std::string* refusal = nullptr);
 
   private:
     struct Entry {

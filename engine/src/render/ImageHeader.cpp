@@ -1,6 +1,7 @@
 // Picture sizes read from file headers, without decoding: PNG's IHDR chunk and JPEG's first
 // start-of-frame segment (the ones the decoders themselves size their pixels by).
 #include <cstring>
+#include <string>
 
 #include "engine/Image.h"
 
@@ -50,6 +51,13 @@ std::optional<PictureHeader> jpegHeader(const uint8_t* data, size_t size) {
 }
 
 }  // namespace
+
+std::string pictureSizeProblem(const void* data, size_t size, uint32_t maxSide) {
+    const auto header = readPictureHeader(data, size);
+    if (!header || (header->width <= maxSide && header->height <= maxSide)) return "";
+    return "too large (" + std::to_string(header->width) + " x " + std::to_string(header->height) +
+           " pixels, at most " + std::to_string(maxSide) + " a side)";
+}
 
 std::optional<PictureHeader> readPictureHeader(const void* data, size_t size) {
     if (!data) return std::nullopt;

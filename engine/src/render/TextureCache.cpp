@@ -46,9 +46,12 @@ std::shared_ptr<const Texture> TextureCache::load(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     const std::string path = resolver_ ? resolver_(file) : file;
-    std::shared_ptr<const Texture> texture = path.empty() ? nullptr : ImageTexture::create(decoded_->load(path));
+    std::string refusal;
+    std::shared_ptr<const Texture> texture =
+        path.empty() ? nullptr : ImageTexture::create(decoded_->load(path, &refusal));
     if (!texture) {
-        if (reportedMissing_.insert(file).second) logMiss(file, "", "picture");
+        // One line a file, saying why when the file is there but refused for its size.
+        if (reportedMissing_.insert(file).second) logMiss(file, refusal, "picture");
         return nullptr;
     }
     textures_[file] = texture;

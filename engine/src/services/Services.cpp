@@ -19,7 +19,9 @@ Services createDesktopServices(const ServiceOptions& options) {
     }
     if (options.queue) {
         s.http = createCurlHttpClient(*options.queue);
-        s.downloader = createCurlDownloader(*options.queue);
+        DownloaderSettings downloads;
+        downloads.folder = s.files->writablePath();  // where the game stores what it downloads
+        s.downloader = createCurlDownloader(*options.queue, downloads);
     } else {
         log("services: no main-thread queue, network services are off");
     }

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/TimelineRecorder.h"
 
 namespace bc {
 namespace {
@@ -94,12 +96,21 @@ bool Timeline::hasAnimation(const std::string& name) const {
     return desc().animations.count(name) != 0;
 }
 
+void Timeline::report(const char* what, const std::string& animation, bool loop, int frame) const {
+    Director* director = Director::current();
+    TimelineRecorder* recorder = director ? director->attached<TimelineRecorder>() : nullptr;
+    if (!recorder) return;
+    Node* on = node();
+    recorder->record({director->time(), what, on ? on->name() : "", animation, loop, frame, fileName_});
+}
+
 void Timeline::play(const std::string& name, bool loop) {
     auto it = desc().animations.find(name);
     if (it == desc().animations.end()) {
         logMiss(fileName_, name, "animation");
         return;
     }
+    report("play", name, loop, it->second.start);
     ++generation_;
     animation_ = name;
     range_ = it->second;
@@ -114,6 +125,7 @@ void Timeline::play(const std::string& name, bool loop) {
 }
 
 void Timeline::gotoFrameAndPause(int frame) {
+    report("goto", "", false, std::max(frame, 0));
     ++generation_;
     animation_.clear();
     range_ = {0, desc().duration};
@@ -127,16 +139,19 @@ void Timeline::gotoFrameAndPause(int frame) {
 }
 
 void Timeline::pause() {
+    report("pause", animation_, loop_, frame_);
     playing_ = false;
 }
 
 void Timeline::resume() {
     // A once-played range that already ended stays ended; resuming it must not report its end again.
     if (!hasRange_ || (!loop_ && frame_ >= range_.end)) return;
+    report("resume", animation_, loop_, frame_);
     playing_ = true;
 }
 
 void Timeline::stop() {
+    report("stop", animation_, loop_, frame_);
     ++generation_;
     playing_ = false;
     hasRange_ = false;

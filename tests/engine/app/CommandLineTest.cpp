@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -62,10 +64,23 @@ TEST(InputScript, AScriptThatCannotBeReadIsAnError) {
     std::ofstream(dir / "tap.input") << "1 down 0 10 10\n";
     std::string error;
     EXPECT_EQ(readInputScript(dir / "tap.input", error).value_or(std::vector<InputEvent>{}).size(), 1u) << error;
-    for (const std::string& path : {dir.path(), dir / "missing.input"}) {
+    // A FIFO with no writer must not hold the start; a device or a huge file must not fill the memory;
+    // a file whose reads fail must not play as an empty script.
+    ASSERT_EQ(::mkfifo((dir / "fifo.input").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.input").close();
+    std::filesystem::resize_file(dir / "huge.input", kMaxInputScriptBytes + 1);  // sparse: no disk used
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {dir.path(), "it is a folder"},
+        {dir / "missing.input", "No such file"},
+        {dir / "fifo.input", "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {dir / "huge.input", "larger than 64 MiB"},
+        {"/proc/self/mem", "Input/output error"},
+    };
+    for (const auto& [path, why] : cases) {
         error.clear();
         EXPECT_FALSE(readInputScript(path, error)) << path;
-        EXPECT_NE(error.find("cannot read"), std::string::npos) << path;
+        EXPECT_NE(error.find("cannot read input script: " + why), std::string::npos) << path << ": " << error;
     }
 }
 

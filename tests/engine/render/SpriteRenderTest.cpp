@@ -1,7 +1,11 @@
 // Sprites drawn into the offscreen backend land where their geometry says, with their colour.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cmath>
+#include <fstream>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/DrawList.h"
@@ -244,6 +248,53 @@ TEST_F(RenderTest, MissingPictureLogsOneMissAndDrawsNothing) {
     const auto misses = LogConfig::misses();
     ASSERT_EQ(misses.size(), 1u);
     EXPECT_NE(misses[0].find("nothere.png"), std::string::npos);
+}
+
+// A genuine PNG of 20000 x 20000 one-bit grey pixels: a few tens of kB on disk, 1.6 GB as RGBA.
+std::string hugePng() {
+    constexpr uint32_t kSide = 20000;
+    auto bigEndian = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const auto crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
+        return bigEndian(uint32_t(data.size())) + body + bigEndian(crc);
+    };
+    const std::string row(1 + kSide / 8, '\0');  // filter byte, then the row's bits
+    z_stream z{};
+    deflateInit(&z, Z_BEST_SPEED);
+    std::string idat;
+    std::vector<unsigned char> out(1 << 16);
+    for (uint32_t y = 0; y <= kSide; ++y) {
+        const bool last = y == kSide;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            idat.append(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    const std::string ihdr = bigEndian(kSide) + bigEndian(kSide) + std::string{1, 0, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) +
+           chunk("IEND", "");
+}
+
+TEST_F(RenderTest, APictureOverTheSizeBoundIsRefusedFromItsHeaderWithOneLineNamingIt) {
+    std::ofstream(dir / "huge.png", std::ios::binary) << hugePng();
+    auto sprite = Sprite::create("huge.png");
+    auto again = Sprite::create("huge.png");
+    EXPECT_EQ(sprite->texture(), nullptr);
+    EXPECT_EQ(again->texture(), nullptr);
+    const auto misses = LogConfig::misses();
+    ASSERT_EQ(misses.size(), 1u);
+    EXPECT_NE(misses[0].find("huge.png: too large (20000 x 20000 pixels, at most 4096 a side)"),
+              std::string::npos)
+        << misses[0];
+    EXPECT_FALSE(loadImage(dir / "huge.png"));  // the bound holds for every decode, not only the cache's
 }
 
 TEST_F(RenderTest, CacheSharesTexturesAndForgetsThemOnRequest) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -161,6 +162,42 @@ TEST(Downloader, DestroyingItMidTransferCallsNothingAndLeavesNoFile) {
     queue.drain();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(test::entriesOf(dir.path()), std::vector<std::string>{"fast.jpg"});
+}
+
+TEST(Downloader, StartingRemovesWhatAKilledRunLeftAndNothingElse) {
+    LocalHttpServer server;
+    server.route("/stall.jpg", {.body = std::string(100000, 'x'), .stallAfterHeadersSeconds = 30});
+    TempDir dir;
+    test::writeWhole(dir / "moregameName1.jpg.download-Ab3xYz", "left by a killed run");
+    test::writeWhole(dir / "moregameName2.jpg", "a finished download");
+    test::writeWhole(dir / "notes.txt.backup", "not the downloader's");
+    test::writeWhole(dir / "photo.png.download-", "not the downloader's naming either");
+
+    // A transfer running in another downloader on the same folder keeps its temporary file.
+    MainThreadQueue queue;
+    DownloaderSettings settings;
+    settings.folder = dir.path();
+    auto running = createCurlDownloader(queue);
+    running->addFileTask(server.url("/stall.jpg"), dir / "moregameName3.jpg");
+    for (int i = 0; i < 500 && server.hits("/stall.jpg") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    auto sortedEntries = [&] {
+        auto names = test::entriesOf(dir.path());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto before = sortedEntries();
+    ASSERT_EQ(before.size(), 5u);
+    const std::string inFlight = before[2];
+    ASSERT_EQ(inFlight.rfind("moregameName3.jpg.download-", 0), 0u) << inFlight;
+
+    auto starting = createCurlDownloader(queue, settings);
+    EXPECT_EQ(sortedEntries(),
+              (std::vector<std::string>{"moregameName2.jpg", inFlight, "notes.txt.backup",
+                                        "photo.png.download-"}));
+    running.reset();  // its transfer ends and takes its temporary file with it
+    EXPECT_EQ(sortedEntries(),
+              (std::vector<std::string>{"moregameName2.jpg", "notes.txt.backup", "photo.png.download-"}));
 }
 
 }  // namespace

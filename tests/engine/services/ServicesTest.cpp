@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "TempDir.h"
 #include "engine/MainThread.h"
@@ -29,6 +30,15 @@ TEST(Services, HeadlessSetRecordsAndKeepsItsStoreInTheDataDirectory) {
     }
     EXPECT_TRUE(std::filesystem::exists(data / ("run/" + std::string(kStoreFileName))));
     EXPECT_FALSE(createFileStore(data / ("run/" + std::string(kStoreFileName)))->getBool("soundState", true));
+}
+
+TEST(Services, TheDownloaderClearsWhatAKilledRunLeftInTheDataDirectory) {
+    test::TempDir assets, data;
+    std::filesystem::create_directories(data / "run");
+    std::ofstream(data / "run/moregameName0.jpg.download-q1W2e3") << "cut short";
+    MainThreadQueue queue;
+    Services s = createDesktopServices({assets.path(), data / "run", &queue, [] { return 0.0; }, true});
+    EXPECT_FALSE(std::filesystem::exists(data / "run/moregameName0.jpg.download-q1W2e3"));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "SceneFixture.h"
+#include "engine/Director.h"
+#include "engine/TimelineRecorder.h"
 
 namespace bc {
 namespace {
@@ -159,6 +162,44 @@ TEST_F(TimelineTest, PauseResumeAndStop) {
     tick(5);
     EXPECT_EQ(timeline->currentFrame(), 20);
     EXPECT_FLOAT_EQ(box()->rotation(), 90);
+}
+
+TEST_F(TimelineTest, ARecorderOnTheDirectorSeesEveryCallWithItsNodeAndTime) {
+    auto timeline = load();
+    director_.attach(std::make_shared<TimelineRecorder>());
+    const double start = director_.time();
+    timeline->play("in", true);
+    tick(3);
+    timeline->pause();
+    timeline->resume();
+    timeline->stop();
+    timeline->gotoFrameAndPause(12);
+    root_->setName("renamed");  // the node's name when the call is made
+    timeline->play("spin", false);
+
+    struct Want {
+        const char* what;
+        const char* node;
+        const char* animation;
+        bool loop;
+        int frame;
+        int atFrame;
+    };
+    const std::vector<Want> want = {{"play", "root", "in", true, 0, 0},    {"pause", "root", "in", true, 3, 3},
+                                    {"resume", "root", "in", true, 3, 3},  {"stop", "root", "in", true, 3, 3},
+                                    {"goto", "root", "", false, 12, 3},    {"play", "renamed", "spin", false, 11, 3}};
+    const auto& calls = director_.attached<TimelineRecorder>()->calls();
+    ASSERT_EQ(calls.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].what, want[i].what);
+        EXPECT_EQ(calls[i].node, want[i].node);
+        EXPECT_EQ(calls[i].animation, want[i].animation);
+        EXPECT_EQ(calls[i].loop, want[i].loop);
+        EXPECT_EQ(calls[i].frame, want[i].frame);
+        EXPECT_NEAR(calls[i].time, start + want[i].atFrame / 30.0, 1e-9);
+        EXPECT_EQ(calls[i].file, "Anim.csb");
+    }
 }
 
 TEST_F(TimelineTest, PlayingMovesOnlyTheTracksThatReachIntoTheRange) {

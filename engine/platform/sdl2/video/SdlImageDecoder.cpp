@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -50,17 +52,14 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
 
 std::optional<Image> loadImage(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    initDecoders();
-    return fromSurface(IMG_Load(path.c_str()));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return decodeImage(bytes.data(), bytes.size());
 }
 
 std::optional<Image> decodeImage(const void* data, size_t size) {
-    if (!data || size == 0 || size > size_t(INT32_MAX)) return std::nullopt;
-    if (auto plain = decodePlainPng(data, size)) return plain;
-    initDecoders();
-    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    if (!rw) return std::nullopt;
-    return fromSurface(IMG_Load_RW(rw, 1));
+    return decodeImageWithin(data, size, kMaxPictureSide);
 }
 
 std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide) {

@@ -21,7 +21,9 @@
 
 namespace bc {
 
-std::optional<Image> decodeImage(const void* data, size_t size) {
+namespace {
+
+std::optional<Image> decodeAnySize(const void* data, size_t size) {
     if (!data || size == 0 || size > size_t(INT_MAX)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &width, &height,
@@ -36,12 +38,18 @@ std::optional<Image> decodeImage(const void* data, size_t size) {
     return image;
 }
 
+}  // namespace
+
+std::optional<Image> decodeImage(const void* data, size_t size) {
+    return decodeImageWithin(data, size, kMaxPictureSide);
+}
+
 std::optional<Image> decodeImageWithin(const void* data, size_t size, uint32_t maxSide) {
     const auto header = readPictureHeader(data, size);
     if (!header || header->width == 0 || header->height == 0 || header->width > maxSide || header->height > maxSide)
         return std::nullopt;
     try {
-        return decodeImage(data, size);
+        return decodeAnySize(data, size);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
