@@ -172,10 +172,19 @@ TEST_F(DecorationTest, DoneFinishesOnceAndNothingUnderTheHiddenGridAnswersAfterI
     EXPECT_EQ(levelUps(), 1) << "the finish runs once";
 }
 
+// The tool bar as the child first sees it, in Garden-tools.png. The interstitial's overlay covers the
+// garden for 2.2 s after entry, past the moment the bin tool turns live, so the picture waits for it.
+TEST_F(GardenTest, ScreenshotOfTheToolBarOnceTheOverlayIsGone) {
+    start();
+    advanceTo(entered + 2.5);
+    ASSERT_TRUE(h.store().getBool("BigBannerload", false)) << "the overlay is gone";
+    for (const char* tool : {"btn0", "btn1", "btn2", "btn3"}) EXPECT_TRUE(seen(tool)) << tool;
+    shot("tools");
+}
+
 // Every move right, each at the first frame it can be made; the stages in pictures on the way.
 TEST_F(GardenTest, AVisitPlayedRightReachesTheLevelUpPopup) {
     start();
-    shot("tools");
     tap("btn0");
     advanceTo(h.now() + 1.3333 + kFrame);
     shot("bin");
