@@ -195,9 +195,12 @@ void ParticleSystem::emit(Random& rng) {
     const ParticleConfig& c = config_;
     Particle p;
     p.life = std::max(0.0f, vary(rng, c.life, c.lifeVariance));
-    // Particles start where the emitter is, in the parent's space.
-    p.position =
-        position() + Vec2(c.positionVariance.x * rng.signedUnit(), c.positionVariance.y * rng.signedUnit());
+    // Particles start where the emitter is, in the parent's space. The two draws are separate
+    // statements: as the arguments of one call their order is the compiler's choice, and GCC takes
+    // them in opposite orders on x86-64 and arm64. The y draw comes first, as x86-64 always had it.
+    const float offsetY = c.positionVariance.y * rng.signedUnit();
+    const float offsetX = c.positionVariance.x * rng.signedUnit();
+    p.position = position() + Vec2(offsetX, offsetY);
     const float angle = vary(rng, c.angle, c.angleVariance) * float(M_PI) / 180.0f;
     const float speed = vary(rng, c.speed, c.speedVariance);
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};

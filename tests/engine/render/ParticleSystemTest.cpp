@@ -5,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Random.h"
 #include "engine/Sprite.h"
 
 namespace bc::test {
@@ -120,6 +121,23 @@ TEST_F(ParticleTest, SameSeedGivesTheSameParticles) {
     const auto first = positions(7);
     EXPECT_EQ(positions(7), first);
     EXPECT_NE(positions(8), first);
+}
+
+// The start offset's two draws come in a fixed order (y, then x), not in the order a compiler picks
+// for the arguments of one call, which differs between x86-64 and arm64 and so split their replays.
+TEST_F(ParticleTest, TheStartOffsetDrawsYThenXOnEveryProcessor) {
+    ParticleConfig c = steady();
+    c.maxParticles = 1;
+    c.positionVariance = {20, 10};
+    director.random().reseed(5);
+    Random expected(5);
+    const float firstDraw = expected.signedUnit(), secondDraw = expected.signedUnit();
+    ASSERT_NE(firstDraw, secondDraw);
+    auto system = emitter(c);
+    system->setPosition(100, 100);
+    run(0.1);
+    ASSERT_EQ(system->particleCount(), 1u);
+    EXPECT_EQ(system->particlePosition(0), Vec2(100 + 20 * secondDraw, 100 + 10 * firstDraw));
 }
 
 TEST_F(ParticleTest, ParticlesStayBehindWhenTheEmitterMoves) {
