@@ -1,7 +1,7 @@
 // Our aligned copies against SDL's software renderer: random pictures (see-through RGBA and opaque in the
 // frame's format), whole or in part, scaled up and down or kept, upright, quarter-turned, mirrored, at
 // sub-pixel places on and off every edge, plain or with every opacity and colour, blended or added, drawn
-// both ways over random frames and compared byte for byte.
+// both ways over random frames and compared byte for byte (alpha composed exactly, see below).
 #include <gtest/gtest.h>
 #include <SDL.h>
 
@@ -50,7 +50,7 @@ TEST(AlignedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
         pictures.push_back(std::move(p));
     }
 
-    std::vector<uint8_t> background(size_t(theirs->pitch) * kHeight), scratch;
+    std::vector<uint8_t> background(size_t(theirs->pitch) * kHeight), exactAlpha(background.size()), scratch;
     int drawn = 0, refused = 0, wrong = 0;
     for (int round = 0; round < 4000 && wrong < 5; ++round) {
         const Picture& picture = pictures[random() % pictures.size()];
@@ -78,13 +78,27 @@ TEST(AlignedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
         copy.additive = random() % 3 == 0;
 
         for (uint8_t& b : background) b = uint8_t(random());
-        std::memcpy(theirs->pixels, background.data(), background.size());
         std::memcpy(ours->pixels, background.data(), background.size());
         SDL_SetTextureBlendMode(picture.texture, copy.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(picture.texture, copy.colour.r, copy.colour.g, copy.colour.b);
-        SDL_SetTextureAlphaMod(picture.texture, copy.colour.a);
-        SDL_RenderCopyExF(renderer, picture.texture, &copy.source, &copy.target, copy.angle, nullptr, copy.flip);
-        SDL_RenderFlush(renderer);
+        auto drawBySdl = [&](uint8_t red) {
+            std::memcpy(theirs->pixels, background.data(), background.size());
+            SDL_SetTextureColorMod(picture.texture, red, copy.colour.g, copy.colour.b);
+            SDL_SetTextureAlphaMod(picture.texture, copy.colour.a);
+            SDL_RenderCopyExF(renderer, picture.texture, &copy.source, &copy.target, copy.angle, nullptr, copy.flip);
+            SDL_RenderFlush(renderer);
+        };
+        const bool plainBlend = !copy.additive && copy.colour == Rgba{255, 255, 255, 255};
+        // A plain blend keeps the colours of SDL's plain copy, but composes alpha exactly, as SDL's
+        // modulated copy does: a red modulation of 254 picks that copy and leaves the alpha alone.
+        if (plainBlend) {
+            drawBySdl(254);
+            std::memcpy(exactAlpha.data(), theirs->pixels, exactAlpha.size());
+        }
+        drawBySdl(copy.colour.r);
+        if (plainBlend) {
+            auto* expected = static_cast<uint8_t*>(theirs->pixels);
+            for (size_t i = 3; i < exactAlpha.size(); i += 4) expected[i] = exactAlpha[i];
+        }
 
         if (!drawAlignedCopy(copy, ours, scratch)) {
             ++refused;
