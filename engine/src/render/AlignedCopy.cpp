@@ -27,18 +27,16 @@ bool stretch(const Image& image, const SDL_Rect& source, int width, int height, 
     return stretched;
 }
 
-void crop(const Image& image, const SDL_Rect& source, uint8_t* out) {
-    for (int y = 0; y < source.h; ++y)
-        std::copy_n(&image.pixels[(size_t(source.y + y) * size_t(image.width) + size_t(source.x)) * 4],
-                    size_t(source.w) * 4, out + size_t(y) * size_t(source.w) * 4);
-}
-
 // Where the software renderer puts a box of width x height turned by `angle` about `centre`: it turns
 // the centres of the corner pixels and takes the whole pixels around them. For quarter turns only the
 // size is then set straight, so the place keeps the rounding of the sines and cosines.
 SDL_Rect turnedBox(int width, int height, double angle, SDL_FPoint centre) {
-    const double radians = angle * (3.14159265358979323846264338327950288 / 180.0);
-    const double sine = std::sin(radians), cosine = std::cos(radians);
+    // The same few angles come every frame: their sines are worked out once.
+    thread_local double lastAngle = 0, sine = 0, cosine = 1;
+    if (angle != lastAngle) {
+        const double radians = angle * (3.14159265358979323846264338327950288 / 180.0);
+        lastAngle = angle, sine = std::sin(radians), cosine = std::cos(radians);
+    }
     double xs[4], ys[4];
     const double corners[4][2] = {{0.5, 0.5}, {width - 0.5, 0.5}, {0.5, height - 0.5}, {width - 0.5, height - 0.5}};
     for (int i = 0; i < 4; ++i) {
@@ -53,12 +51,13 @@ SDL_Rect turnedBox(int width, int height, double angle, SDL_FPoint centre) {
 }
 
 // The software renderer's turn by a multiple of 90 degrees (`turns` clockwise), mirrored as asked: it
-// walks the source with a step per pixel and one per row, as here.
-void turn(const uint8_t* from, int width, int height, int turns, bool flipX, bool flipY, uint8_t* to, int toWidth,
-          int toHeight) {
-    const ptrdiff_t rowBytes = ptrdiff_t(width) * 4;
-    const ptrdiff_t pitch = flipY ? -rowBytes : rowBytes;
-    const ptrdiff_t bpp = flipX ? -4 : 4;
+// walks the source with a step per pixel and one per row, as here, a row of the result at a time.
+void turn(const uint8_t* from, int width, int height, size_t stride, int turns, bool flipX, bool flipY, uint8_t* to,
+          int toWidth, int toHeight) {
+    // Steps in pixels; rows of the source are `stride` bytes apart.
+    const ptrdiff_t rowPixels = ptrdiff_t(stride / 4);
+    const ptrdiff_t pitch = flipY ? -rowPixels : rowPixels;
+    const ptrdiff_t bpp = flipX ? -1 : 1;
     ptrdiff_t stepX = 0, stepY = 0;
     int signX = 1, signY = 1;
     switch (turns) {
@@ -70,10 +69,14 @@ void turn(const uint8_t* from, int width, int height, int turns, bool flipX, boo
     if (flipX) signX = -signX;
     if (flipY) signY = -signY;
     ptrdiff_t at = 0;
-    if (signX < 0) at += ptrdiff_t(width - 1) * 4;
-    if (signY < 0) at += ptrdiff_t(height - 1) * rowBytes;
-    for (int y = 0; y < toHeight; ++y, at += stepY)
-        for (int x = 0; x < toWidth; ++x, at += stepX) std::copy_n(from + at, 4, to + (size_t(y) * toWidth + x) * 4);
+    if (signX < 0) at += ptrdiff_t(width - 1);
+    if (signY < 0) at += ptrdiff_t(height - 1) * rowPixels;
+    const auto* source = reinterpret_cast<const uint32_t*>(from);
+    auto* out = reinterpret_cast<uint32_t*>(to);
+    for (int y = 0; y < toHeight; ++y, at += stepY + stepX * toWidth, out += toWidth) {
+        const uint32_t* p = source + at;
+        for (int x = 0; x < toWidth; ++x, p += stepX) out[x] = *p;
+    }
 }
 
 // How SDL's blitter rounds the last step, by what is blitted.
@@ -84,20 +87,24 @@ enum class Rounding {
 };
 
 // SDL's blend of a picture in the frame's own layout (its MMX blitter on x86): alpha 0 leaves the pixel,
-// 255 replaces it, anything between gives each colour (s * a >> 8) + (d * (255 - a) >> 8) and the alpha
-// (a * 255 >> 8) + (d * (255 - a) >> 8). The picture's bytes here are R G B A.
+// 255 replaces it, anything between gives each colour (s * a >> 8) + (d * (255 - a) >> 8). The alpha is
+// a + d * (255 - a) / 255, truncated, where SDL's (a * 255 >> 8) + (d * (255 - a) >> 8) turns an opaque
+// frame see-through. The picture's bytes here are R G B A.
 void blendSameLayout(const uint8_t* __restrict rgba, uint8_t* __restrict argb, size_t count) {
     size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
     const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     // Two pixels in 16-bit lanes, the picture's turned into the frame's order B G R A.
     auto two = [&](__m128i texels, __m128i frame) {
         texels = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xC6), 0xC6);
         const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xFF), 0xFF);
-        const __m128i factor = _mm_or_si128(_mm_andnot_si128(alphaLane, alpha), _mm_and_si128(alphaLane, full));
-        const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels, factor), 8),
-                                            _mm_srli_epi16(_mm_mullo_epi16(frame, _mm_sub_epi16(full, alpha)), 8));
+        const __m128i kept = _mm_mullo_epi16(frame, _mm_sub_epi16(full, alpha));
+        const __m128i colours =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels, alpha), 8), _mm_srli_epi16(kept, 8));
+        const __m128i alphas =
+            _mm_add_epi16(alpha, _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, one), _mm_srli_epi16(kept, 8)), 8));
+        const __m128i mixed = _mm_or_si128(_mm_andnot_si128(alphaLane, colours), _mm_and_si128(alphaLane, alphas));
         const __m128i clear = _mm_cmpeq_epi16(alpha, zero), solid = _mm_cmpeq_epi16(alpha, full);
         const __m128i chosen = _mm_or_si128(_mm_and_si128(solid, texels), _mm_andnot_si128(solid, mixed));
         return _mm_or_si128(_mm_and_si128(clear, frame), _mm_andnot_si128(clear, chosen));
@@ -122,14 +129,15 @@ void blendSameLayout(const uint8_t* __restrict rgba, uint8_t* __restrict argb, s
         o[0] = uint8_t((t[2] * a >> 8) + (o[0] * keep >> 8));
         o[1] = uint8_t((t[1] * a >> 8) + (o[1] * keep >> 8));
         o[2] = uint8_t((t[0] * a >> 8) + (o[2] * keep >> 8));
-        o[3] = uint8_t((a * 255 >> 8) + (o[3] * keep >> 8));
+        const unsigned kept = o[3] * keep;
+        o[3] = uint8_t(a + ((kept + 1 + (kept >> 8)) >> 8));
     }
 }
 
 // SDL_BlitSurface of a width x height picture (bytes R G B A) to (x, y): clipped to the surface's clip
 // rectangle, then blended row by row.
-void blit(const uint8_t* pixels, int width, int height, int x, int y, const AlignedCopy& copy, Rounding rounding,
-          SDL_Surface* surface) {
+void blit(const uint8_t* pixels, int width, int height, size_t stride, int x, int y, const AlignedCopy& copy,
+          Rounding rounding, SDL_Surface* surface) {
     const SDL_Rect& clip = surface->clip_rect;
     int fromX = 0, fromY = 0, w = width, h = height;
     if (clip.x - x > 0) w -= clip.x - x, fromX += clip.x - x, x = clip.x;
@@ -139,8 +147,8 @@ void blit(const uint8_t* pixels, int width, int height, int x, int y, const Alig
     if (w <= 0 || h <= 0) return;
     const uint8_t colour[4] = {copy.colour.r, copy.colour.g, copy.colour.b, copy.colour.a};
     auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
-    const uint8_t* from = pixels + (size_t(fromY) * size_t(width) + size_t(fromX)) * 4;
-    for (int i = 0; i < h; ++i, row += surface->pitch, from += size_t(width) * 4) {
+    const uint8_t* from = pixels + size_t(fromY) * stride + size_t(fromX) * 4;
+    for (int i = 0; i < h; ++i, row += surface->pitch, from += stride) {
         // The frame's rows are far apart and short here, too short for the processor to fetch ahead.
         if (i + 1 < h)
             for (size_t at = 0; at < size_t(w) * 4; at += 64) __builtin_prefetch(row + surface->pitch + at, 1);
@@ -152,7 +160,7 @@ void blit(const uint8_t* pixels, int width, int height, int x, int y, const Alig
 
 }  // namespace
 
-bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, std::vector<uint8_t>& scratch) {
+bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, KeptCopies& kept) {
     const Image& image = *copy.image;
     const Rgba& c = copy.colour;
     const bool plain = !copy.additive && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
@@ -177,20 +185,35 @@ bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, std::vector<
     // The renderer queues the target rectangle truncated to whole pixels.
     const SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
     if (whole.w <= 0 || whole.h <= 0) return false;
-    const size_t size = size_t(whole.w) * size_t(whole.h) * 4;
+    const bool unscaled = whole.w == src.w && whole.h == src.h;
+    const size_t stride = size_t(image.width) * 4;
+    const uint8_t* part = image.pixels.data() + size_t(src.y) * stride + size_t(src.x) * 4;
+    KeptCopies::Key key{copy.picture, src.x, src.y, src.w, src.h, whole.w, whole.h, 0, 0};
 
     const bool turnedOrFlipped = copy.flip != SDL_FLIP_NONE || int(copy.angle / 360) != copy.angle / 360;
     if (!turnedOrFlipped) {
-        // A plain copy: nothing is drawn unless it meets the output; an unscaled one is blitted as it is.
+        // A plain copy: nothing is drawn unless it meets the output.
         const SDL_FRect output{0, 0, float(surface->w), float(surface->h)};
         if (!SDL_HasIntersectionF(&dst, &output)) return true;
-        if (whole.w == src.w && whole.h == src.h) return false;
-        // SDL scales into a surface of the texture's format and blits that.
+        // Unscaled, SDL blits the texture itself; a plain blend of it is left to the caller.
+        if (unscaled) {
+            if (plain) return false;
+            blit(part, src.w, src.h, stride, whole.x, whole.y, copy, Rounding::Modulated, surface);
+            return true;
+        }
+        // Else it scales into a surface of the texture's format and blits that.
         const Rounding last = rounding(copy.inFrameFormat);
         if (last == Rounding::FrameFormat && !sameLayoutKnown) return false;
-        scratch.resize(size);
-        if (!stretch(image, src, whole.w, whole.h, scratch.data())) return false;
-        blit(scratch.data(), whole.w, whole.h, whole.x, whole.y, copy, last, surface);
+        const KeptCopies::Copy* scaled = kept.find(key);
+        if (!scaled) {
+            KeptCopies::Copy& made = kept.make(key, whole.w, whole.h);
+            if (!stretch(image, src, whole.w, whole.h, made.pixels.data())) {
+                kept.forget(copy.picture);
+                return false;
+            }
+            scaled = &made;
+        }
+        blit(scaled->pixels.data(), whole.w, whole.h, size_t(whole.w) * 4, whole.x, whole.y, copy, last, surface);
         return true;
     }
 
@@ -200,19 +223,30 @@ bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, std::vector<
     if (angle90 != copy.angle / 90) return false;
     // SDL turns the texture itself when it is wanted whole at its size; anything else it first scales or
     // cuts into a surface in the frame's layout.
-    const bool asItIs = src.x == 0 && src.y == 0 && src.w == image.width && src.h == image.height &&
-                        whole.w == src.w && whole.h == src.h;
+    const bool asItIs = src.x == 0 && src.y == 0 && src.w == image.width && src.h == image.height && unscaled;
     const Rounding last = rounding(asItIs ? copy.inFrameFormat : true);
     if (last == Rounding::FrameFormat && !sameLayoutKnown) return false;
-    scratch.resize(2 * size);
-    uint8_t* scaled = scratch.data();
-    uint8_t* turned = scratch.data() + size;
-    if (whole.w == src.w && whole.h == src.h) crop(image, src, scaled);
-    else if (!stretch(image, src, whole.w, whole.h, scaled)) return false;
     const SDL_Rect box = turnedBox(whole.w, whole.h, copy.angle, {dst.w / 2.0f, dst.h / 2.0f});
-    turn(scaled, whole.w, whole.h, (angle90 % 4 + 4) % 4, copy.flip & SDL_FLIP_HORIZONTAL, copy.flip & SDL_FLIP_VERTICAL,
-         turned, box.w, box.h);
-    blit(turned, box.w, box.h, whole.x + box.x, whole.y + box.y, copy, last, surface);
+    key.turns = (angle90 % 4 + 4) % 4;
+    key.flip = copy.flip;
+    const KeptCopies::Copy* turned = kept.find(key);
+    if (!turned) {
+        const size_t size = size_t(whole.w) * size_t(whole.h) * 4;
+        const uint8_t* scaled = part;
+        size_t scaledStride = stride;
+        if (!unscaled) {
+            std::vector<uint8_t>& scratch = kept.scratch(size);
+            if (!stretch(image, src, whole.w, whole.h, scratch.data())) return false;
+            scaled = scratch.data();
+            scaledStride = size_t(whole.w) * 4;
+        }
+        KeptCopies::Copy& made = kept.make(key, box.w, box.h);
+        turn(scaled, whole.w, whole.h, scaledStride, key.turns, copy.flip & SDL_FLIP_HORIZONTAL,
+             copy.flip & SDL_FLIP_VERTICAL, made.pixels.data(), box.w, box.h);
+        turned = &made;
+    }
+    blit(turned->pixels.data(), box.w, box.h, size_t(box.w) * 4, whole.x + box.x, whole.y + box.y, copy, last,
+         surface);
     return true;
 }
 

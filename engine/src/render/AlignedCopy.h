@@ -1,8 +1,9 @@
 // Scaled, quarter-turned or mirrored picture copies on the offscreen surface. SDL's software renderer draws
 // them in steps (scale into a new surface, turn and mirror into another, blit), each with surfaces made and
 // freed, and blits with a modulated colour or opacity, or added, through its generic blitter, which
-// unpacks and divides every pixel. This takes the same steps, SDL's own scaling included, in kept buffers,
-// and blends the result with the rounding of the blitter SDL would pick, in vector loops.
+// unpacks and divides every pixel. This takes the same steps, SDL's own scaling included, keeps what they
+// make for the next frame, and blends the result with the rounding of the blitter SDL would pick, in vector
+// loops.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "KeptCopies.h"
 #include "engine/Image.h"
 
 namespace bc {
@@ -19,6 +21,7 @@ namespace bc {
 /// draw it with the texture's colour and alpha modulation `colour` and blend mode blend or add.
 struct AlignedCopy {
     const Image* image = nullptr;
+    uint64_t picture = 0;        // an id of `image` unique for the life of `kept` (ImageTexture::id)
     bool inFrameFormat = false;  // the texture holds the pixels in the frame's format, not as RGBA
     SDL_Rect source{};
     SDL_FRect target{};
@@ -29,9 +32,9 @@ struct AlignedCopy {
 };
 
 /// Draws the copy into `surface` (ARGB8888, not needing a lock, the renderer's whole output) with SDL's
-/// pixels. Returns false, having drawn nothing, for an upright unscaled copy (a plain blit) and for copies
-/// out of what is handled here.
-/// `scratch` holds working pixels between calls.
-bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, std::vector<uint8_t>& scratch);
+/// pixels. Returns false, having drawn nothing, for an upright unscaled unmodulated blend (a plain blit) and
+/// for copies out of what is handled here. Scaled and turned pixels are kept in `kept` for the next copy
+/// of the same kind.
+bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, KeptCopies& kept);
 
 }  // namespace bc

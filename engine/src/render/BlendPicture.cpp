@@ -30,7 +30,7 @@ BC_PIXEL_INLINE void copyGroup(const Words& s, Words& d) {
 
 BC_PIXEL_INLINE void blendGroup(const Words& s, Words& d) {
     const Words a = s >> 24;
-    const Words solid = (Words)(a == 255), clear = (Words)(a == 0);  // all bits set where true
+    const Words solid = (Words)(a == 255);  // all bits set where true
     // Colour weights a and 256 - a, but 256 and 0 for a solid pixel, which so replaces the frame's.
     const Words w = a - solid;
     const Words both = w | (w << 16);
@@ -38,11 +38,13 @@ BC_PIXEL_INLINE void blendGroup(const Words& s, Words& d) {
     Words rb;
     swapRedAndBlue(s, rb);
     const Halves rbSum = (Halves)rb * (Halves)both + (Halves)(d & 0x00FF00FFu) * (Halves)(0x01000100u - both);
-    // G in the low lane, weighed as R and B; the frame's alpha in the high lane, weighed 255 - a, or 256
-    // where the pixel is clear, which so leaves it. The high byte of each lands where G and alpha live.
-    const Halves gaSum = (Halves)((s >> 8) & 0xFF) * (Halves)w +
-                         (Halves)((d >> 8) & 0x00FF00FFu) * (Halves)((256 - w) | ((255 - a - clear) << 16));
-    d = (Words)(rbSum >> 8) | (((Words)gaSum & 0xFF00FF00u) + (a << 24));
+    // G weighed as R and B; its high byte lands where G lives.
+    const Halves gSum = (Halves)((s >> 8) & 0xFF) * (Halves)w + (Halves)((d >> 8) & 0xFF) * (Halves)(256 - w);
+    // Alpha composes exactly, a + d * (255 - a) / 255, so that an opaque frame stays opaque; it is 255
+    // where the pixel is solid and the frame's own where it is clear.
+    const Words kept = (Words)((Halves)(d >> 24) * (Halves)(255 - a));  // below 65536: one 16-bit lane
+    const Words alpha = a + ((kept + 1 + (kept >> 8)) >> 8);
+    d = (Words)(rbSum >> 8) | ((Words)gSum & 0xFF00u) | (alpha << 24);
 }
 
 BC_PIXEL_INLINE uint32_t blendOne(uint32_t s, uint32_t d) {
@@ -52,7 +54,8 @@ BC_PIXEL_INLINE uint32_t blendOne(uint32_t s, uint32_t d) {
     if (a == 255) return (s & 0xFF00FF00u) | rb;
     const uint32_t mixedRb = ((rb * a + (d & 0x00FF00FFu) * (256 - a)) >> 8) & 0x00FF00FFu;
     const uint32_t mixedG = (((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * (256 - a)) & 0xFF00;
-    const uint32_t mixedA = a + (((d >> 24) * (255 - a)) >> 8);
+    const uint32_t kept = (d >> 24) * (255 - a);
+    const uint32_t mixedA = a + ((kept + 1 + (kept >> 8)) >> 8);
     return mixedRb | mixedG | (mixedA << 24);
 }
 

@@ -10,8 +10,9 @@ namespace bc {
 
 /// Blends `count` picture pixels (RGBA bytes) over `count` frame pixels (ARGB8888 words as a little-endian
 /// machine stores them, that is B G R A bytes), as SDL's blended copy of an RGBA32 picture onto such a frame
-/// rounds it: a picture alpha of 0 leaves the pixel, 255 replaces it, and any other alpha a gives each
-/// colour channel (s * a + d * (256 - a)) >> 8 and the frame's alpha a + ((d * (255 - a)) >> 8).
+/// rounds its colours: a picture alpha of 0 leaves the pixel, 255 replaces it, and any other alpha a gives
+/// each colour channel (s * a + d * (256 - a)) >> 8. The frame's alpha becomes a + d * (255 - a) / 255,
+/// truncated, where SDL's blitter loses a step of rounding and turns an opaque frame see-through.
 void blendPictureRow(const uint8_t* rgba, uint8_t* argb, size_t count);
 
 }  // namespace bc

@@ -1,20 +1,19 @@
 #include "ModulatedBlend.h"
 
 #include <algorithm>
+#include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "PixelLoop.h"
 
 namespace bc {
 
 namespace {
 
 // x / 255 truncated, exact for every x up to 255 * 255.
-inline unsigned divideBy255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+BC_PIXEL_INLINE unsigned divideBy255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // One pixel; the frame's bytes are B G R A.
-inline void blendPixel(const uint8_t* t, uint8_t* o, const uint8_t* m, bool additive) {
+BC_PIXEL_INLINE void blendPixel(const uint8_t* t, uint8_t* o, const uint8_t* m, bool additive) {
     const unsigned a = divideBy255(t[3] * m[3]);
     const unsigned r = divideBy255(divideBy255(t[0] * m[0]) * a);
     const unsigned g = divideBy255(divideBy255(t[1] * m[1]) * a);
@@ -32,53 +31,74 @@ inline void blendPixel(const uint8_t* t, uint8_t* o, const uint8_t* m, bool addi
     o[3] = uint8_t(a + divideBy255(keep * o[3]));
 }
 
-#if defined(__SSE2__)
-// The same for four pixels at once, each channel in a 16-bit lane (every product fits one).
-inline __m128i divideBy255(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+// Eight pixels as 32-bit words, each word also two 16-bit lanes holding two of its channels (R and B, or
+// G and A), so every product of two bytes has a lane of its own. The compilers lower these types to the
+// target's vector unit, or to plain integer code where there is none.
+typedef uint32_t Words __attribute__((vector_size(32)));
+typedef uint16_t Halves __attribute__((vector_size(32)));
+constexpr size_t kGroup = sizeof(Words) / 4;
+
+// The helpers pass vectors by reference: by value they would change the calling convention between the
+// AVX2 build and the baseline.
+BC_PIXEL_INLINE void divideLanesBy255(const Words& x, Words& quotient) {
+    const Halves h = (Halves)x;
+    quotient = (Words)((h + 1 + (h >> 8)) >> 8);
 }
 
-// Two pixels of the picture (R G B A lanes) modulated and premultiplied, in the frame's order B G R A.
-inline __m128i premultiplied(__m128i texels, __m128i modulation, __m128i alphaLanes) {
-    const __m128i modulated = divideBy255(_mm_mullo_epi16(texels, modulation));
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xFF), 0xFF);
-    const __m128i colour = divideBy255(_mm_mullo_epi16(modulated, alpha));
-    const __m128i mixed = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, alpha));
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(mixed, 0xC6), 0xC6);  // lanes 2 1 0 3: R G B A -> B G R A
+BC_PIXEL_INLINE void multiplyLanes(const Words& x, const Words& y, Words& product) {
+    divideLanesBy255((Words)((Halves)x * (Halves)y), product);
 }
 
-inline __m128i blendTwo(__m128i colour, __m128i frame) {
-    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0xFF), 0xFF));
-    return _mm_add_epi16(colour, divideBy255(_mm_mullo_epi16(keep, frame)));
+// `t` picture words (bytes R G B A), `d` frame words (bytes B G R A); modulation m as lanes R|B and G|A.
+BC_PIXEL_INLINE void blendGroup(const Words& t, Words& d, const Words& mRb, const Words& mGa, bool additive) {
+    Words rb, ga;
+    multiplyLanes(t & 0x00FF00FFu, mRb, rb);          // R, B modulated
+    multiplyLanes((t >> 8) & 0x00FF00FFu, mGa, ga);   // G, alpha modulated
+    const Words a = ga >> 16;
+    Words colourRb, colourG;
+    multiplyLanes(rb, a | (a << 16), colourRb);       // premultiplied
+    multiplyLanes(ga & 0xFFFFu, a, colourG);
+    const Words colourBr = (colourRb >> 16) | (colourRb << 16);  // in the frame's order: B low, R high
+    const Words frameBr = d & 0x00FF00FFu, frameGa = (d >> 8) & 0x00FF00FFu;
+    if (additive) {
+        // Sums of two bytes fit their lanes; the frame keeps its alpha.
+        const Halves sumBr = (Halves)(colourBr + frameBr), sumG = (Halves)(colourG + (frameGa & 0xFFFFu));
+        const Halves overBr = (Halves)(sumBr > 255), overG = (Halves)(sumG > 255);  // all bits set where true
+        d = (Words)((sumBr & ~overBr) | (overBr & 255)) | ((Words)((sumG & ~overG) | (overG & 255)) << 8) |
+            (d & 0xFF000000u);
+        return;
+    }
+    const Words keep = 255 - a;
+    Words keptBr, keptGa;
+    multiplyLanes(frameBr, keep | (keep << 16), keptBr);
+    multiplyLanes(frameGa, keep | (keep << 16), keptGa);
+    d = (colourBr + keptBr) | ((colourG + keptGa + (a << 16)) << 8);
 }
-#endif
 
 }  // namespace
 
-void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t count, const uint8_t* colour, bool additive) {
+BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t count, const uint8_t* colour,
+                                  bool additive) {
+    const Words mRb = Words{} + (uint32_t(colour[0]) | uint32_t(colour[2]) << 16);
+    const Words mGa = Words{} + (uint32_t(colour[1]) | uint32_t(colour[3]) << 16);
+    // Unmodulated and blended, a solid pixel replaces the frame's; clear ones leave it in either mode.
+    const bool plain = !additive && colour[0] == 255 && colour[1] == 255 && colour[2] == 255 && colour[3] == 255;
     size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i modulation = _mm_setr_epi16(colour[0], colour[1], colour[2], colour[3], colour[0], colour[1],
-                                              colour[2], colour[3]);
-    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-    const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * i));
-        const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(argb + 4 * i));
-        const __m128i low = premultiplied(_mm_unpacklo_epi8(texels, zero), modulation, alphaLanes);
-        const __m128i high = premultiplied(_mm_unpackhi_epi8(texels, zero), modulation, alphaLanes);
-        __m128i out;
-        if (additive) {
-            // Saturating bytes are the clamp at 255; the frame keeps its alpha.
-            out = _mm_adds_epu8(frame, _mm_andnot_si128(alphaBytes, _mm_packus_epi16(low, high)));
+    for (; i + kGroup <= count; i += kGroup) {
+        Words t, d;
+        std::memcpy(&t, rgba + i * 4, sizeof t);
+        const Words alpha = t >> 24;
+        bool anyShown = false, allSolid = true;
+        for (size_t k = 0; k < kGroup; ++k) anyShown |= alpha[k] != 0, allSolid &= alpha[k] == 255;
+        if (!anyShown) continue;
+        if (plain && allSolid) {
+            d = (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16);
         } else {
-            out = _mm_packus_epi16(blendTwo(low, _mm_unpacklo_epi8(frame, zero)),
-                                   blendTwo(high, _mm_unpackhi_epi8(frame, zero)));
+            std::memcpy(&d, argb + i * 4, sizeof d);
+            blendGroup(t, d, mRb, mGa, additive);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(argb + 4 * i), out);
+        std::memcpy(argb + i * 4, &d, sizeof d);
     }
-#endif
     for (; i < count; ++i) blendPixel(rgba + 4 * i, argb + 4 * i, colour, additive);
 }
 

@@ -40,6 +40,9 @@ BC_PIXEL_LOOP void swapRedAndBlue(const uint8_t* __restrict from, uint8_t* __res
     }
 }
 
+// Room for the scaled and turned pictures of a busy screen, several full-screen ones among them.
+constexpr size_t kKeptCopyBytes = size_t(24) << 20;
+
 bool holdsAlpha32(Uint32 format) {
     return SDL_BYTESPERPIXEL(format) == 4 && SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_FOURCC(format);
 }
@@ -47,7 +50,7 @@ bool holdsAlpha32(Uint32 format) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Output output)
-    : renderer_(renderer), surface_(surface), output_(output) {
+    : renderer_(renderer), surface_(surface), output_(output), kept_(kKeptCopyBytes) {
     // Frames are drawn into the renderer's own format: copying a picture of that format is a copy of
     // rows, where any other format converts every pixel on every copy.
     SDL_RendererInfo info{};
@@ -85,6 +88,7 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Tex
     const Image& image = picture->image();
     Uploaded entry;
     entry.owner = texture;
+    entry.id = picture->id();
     entry.image = &image;
     classify(image, entry.opaque, entry.solid);
     if (entry.solid) entry.colour = image.at(0, 0);
@@ -124,6 +128,7 @@ void SdlRenderer::releaseUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            kept_.forget(it->first);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -345,6 +350,7 @@ bool SdlRenderer::copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, 
     if (!ownLoops_) return false;
     AlignedCopy copy;
     copy.image = picture.image;
+    copy.picture = picture.id;
     copy.inFrameFormat = picture.opaque;  // opaque pictures are uploaded in the frame's format
     copy.source = src;
     copy.target = dst;
@@ -353,7 +359,7 @@ bool SdlRenderer::copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, 
     copy.colour = {corner.r, corner.g, corner.b, corner.a};
     copy.additive = blend == SDL_BLENDMODE_ADD;
     SDL_RenderFlush(renderer_);  // what was drawn before lies under it
-    return drawAlignedCopy(copy, surface_, copyPixels_);
+    return drawAlignedCopy(copy, surface_, kept_);
 }
 
 bool SdlRenderer::drawTrianglesHere(const Uploaded& picture, bool additive) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "KeptCopies.h"
 #include "engine/DrawList.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
@@ -42,6 +43,7 @@ class SdlRenderer final : public Renderer {
   private:
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
+        uint64_t id = 0;  // the picture's (ImageTexture::id)
         mutable SDL_Texture* texture = nullptr;  // SDL's copy, made by sdlTexture() when first needed
         mutable bool failed = false;               // SDL could not make its copy
         const Image* image = nullptr;  // the RGBA pixels, alive as long as `owner`
@@ -87,7 +89,7 @@ class SdlRenderer final : public Renderer {
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint8_t> fillRow_;  // a row of the colour blendFill draws
-    std::vector<uint8_t> copyPixels_;  // copyAlignedHere's working pixels
+    KeptCopies kept_;  // copyAlignedHere's scaled and turned pictures, kept for the next frames
     std::vector<uint8_t> converted_;  // an opaque picture in the target's format, on its way up
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ModulatedBlend.h"
+#include "PixelLoop.h"
 
 namespace bc {
 
@@ -190,60 +191,83 @@ Setup setUp(const RasterVertices& v, size_t first, const RasterPicture& picture,
     return Setup::Draw;
 }
 
-// Steps n / area along a line exactly: quotient and remainder, moved by a constant each pixel. Both fit
-// 32 bits (the remainder is below the area); the carry is taken without a branch, as it comes irregularly.
+// Steps n / d (floored) along a line exactly: quotient and remainder, moved by a constant each step, so
+// that no step divides. The carry is taken without a branch, as it comes irregularly.
+template <typename Int>
 struct Stepper {
-    int32_t quotient, remainder, stepQuotient, stepRemainder, area;
-    Stepper(int64_t start, int64_t step, int64_t divisor)
-        : quotient(int32_t(start / divisor)), remainder(int32_t(start % divisor)),
-          stepQuotient(int32_t(floorDiv(step, divisor))),
-          stepRemainder(int32_t(step - floorDiv(step, divisor) * divisor)), area(int32_t(divisor)) {}
+    Int quotient = 0, remainder = 0, stepQuotient = 0, stepRemainder = 0, divisor = 1;
+    Stepper() = default;
+    Stepper(int64_t start, int64_t step, int64_t d) : divisor(Int(d)) {
+        restart(start);
+        stepQuotient = Int(floorDiv(step, d));
+        stepRemainder = Int(step - int64_t(stepQuotient) * d);
+    }
+    // Goes on from `start`, with the same step.
+    void restart(int64_t start) {
+        // Starts inside a triangle are never negative and mostly fit 32 bits, whose division is the
+        // cheaper one.
+        if (start >= 0 && start <= int64_t(UINT32_MAX)) {
+            const uint32_t q = uint32_t(start) / uint32_t(divisor);
+            quotient = Int(q);
+            remainder = Int(uint32_t(start) - q * uint32_t(divisor));
+        } else {
+            quotient = Int(floorDiv(start, divisor));
+            remainder = Int(start - int64_t(quotient) * divisor);
+        }
+    }
     void next() {
         remainder += stepRemainder;
-        const int32_t carry = remainder >= area ? 1 : 0;
-        remainder -= area & -carry;
+        const Int carry = remainder >= divisor ? 1 : 0;
+        remainder -= divisor & -carry;
         quotient += stepQuotient + carry;
     }
 };
 
-void draw(const Triangle& tri, const RasterPicture& picture, bool additive, const RasterFrame& frame,
-          std::vector<uint32_t>& texels) {
+BC_PIXEL_LOOP void draw(const Triangle& tri, const RasterPicture& picture, bool additive, const RasterFrame& frame,
+                        std::vector<uint32_t>& texels) {
+    // Inside edge i means edge[i] + bias[i] + x * stepX[i] >= 0 for the pixel x of the row: x from
+    // -floor(value / stepX) on where stepX > 0, up to floor(value / -stepX) where it is negative, all of the
+    // row or none where it is 0. The floored quotients move by a constant from row to row.
+    Stepper<int64_t> bound[3];
+    for (int i = 0; i < 3; ++i) {
+        const int64_t step = tri.stepX[i] < 0 ? -tri.stepX[i] : tri.stepX[i];
+        if (step != 0) bound[i] = Stepper<int64_t>(tri.edge[i] + tri.bias[i], tri.stepY[i], step);
+    }
     int64_t edge[3] = {tri.edge[0], tri.edge[1], tri.edge[2]};
     // Texel column and row times area move by these for each pixel to the right.
     const int64_t columnStep = tri.stepX[0] * tri.columnFrom0 + tri.stepX[1] * tri.columnFrom1;
     const int64_t rowStep = tri.stepX[0] * tri.rowFrom0 + tri.stepX[1] * tri.rowFrom1;
+    Stepper<int32_t> column(0, columnStep, tri.area), row(0, rowStep, tri.area);
     texels.resize(size_t(tri.width));
+    uint32_t* out = texels.data();
     const auto* source = reinterpret_cast<const uint32_t*>(picture.pixels);
+    const size_t width = size_t(picture.width);
     uint8_t* line = frame.pixels + size_t(tri.top) * size_t(frame.pitch) + size_t(tri.left) * 4;
     for (int y = 0; y < tri.height; ++y, line += frame.pitch) {
         // The pixels inside all three edges form one run [from, to) of the row.
         int64_t from = 0, to = tri.width;
-        for (int i = 0; i < 3 && from < to; ++i) {
-            const int64_t value = edge[i] + tri.bias[i], step = tri.stepX[i];
-            if (step > 0) {
-                if (value < 0) from = std::max(from, (-value + step - 1) / step);
-            } else if (step < 0) {
-                to = value < 0 ? 0 : std::min(to, value / -step + 1);
-            } else if (value < 0) {
-                to = 0;
-            }
+        for (int i = 0; i < 3; ++i) {
+            const int64_t step = tri.stepX[i];
+            if (step > 0) from = std::max(from, -bound[i].quotient);
+            else if (step < 0) to = std::min(to, bound[i].quotient + 1);
+            else if (edge[i] + tri.bias[i] < 0) to = 0;
+            if (step != 0) bound[i].next();
         }
         if (from < to) {
             const int64_t w0 = edge[0] + tri.stepX[0] * from, w1 = edge[1] + tri.stepX[1] * from;
-            Stepper column(w0 * tri.columnFrom0 + w1 * tri.columnFrom1 + tri.columnBase, columnStep, tri.area);
-            Stepper row(w0 * tri.rowFrom0 + w1 * tri.rowFrom1 + tri.rowBase, rowStep, tri.area);
+            column.restart(w0 * tri.columnFrom0 + w1 * tri.columnFrom1 + tri.columnBase);
+            row.restart(w0 * tri.rowFrom0 + w1 * tri.rowFrom1 + tri.rowBase);
             const int count = int(to - from);
             // The next row's run lies about under this one; rows are too short for the processor to
             // fetch the frame ahead by itself.
             if (y + 1 < tri.height)
                 for (int64_t at = from * 4; at < to * 4; at += 64) __builtin_prefetch(line + frame.pitch + at, 1);
             for (int i = 0; i < count; ++i) {
-                texels[size_t(i)] = source[size_t(row.quotient) * size_t(picture.width) + size_t(column.quotient)];
+                out[i] = source[size_t(row.quotient) * width + size_t(column.quotient)];
                 column.next();
                 row.next();
             }
-            blendModulated(reinterpret_cast<const uint8_t*>(texels.data()), line + from * 4, size_t(count), tri.colour,
-                           additive);
+            blendModulated(reinterpret_cast<const uint8_t*>(out), line + from * 4, size_t(count), tri.colour, additive);
         }
         for (int i = 0; i < 3; ++i) edge[i] += tri.stepY[i];
     }

@@ -1,6 +1,6 @@
 // The offscreen backend blends unscaled see-through pictures into the surface itself. Each case draws the
-// same layers through our renderer and through SDL's own copy on a bare software renderer, and every
-// byte must agree.
+// same layers through our renderer and through SDL's own copy on a bare software renderer: every colour
+// must agree, and the alpha be composed exactly.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kWidth = 960, kHeight = 640;
 
-TEST(BlendPicture, RowMatchesSdlsBlendedCopyForEveryAlphaAndByte) {
+TEST(BlendPicture, RowHasSdlsColoursAndExactAlphaForEveryAlphaAndByte) {
     // Picture row y has alpha y and colours running through every byte along the row; over 256 rounds
     // each frame channel meets every picture byte at every alpha, and the frame's alpha every picture
     // alpha. An odd width leaves a tail after the groups of four.
@@ -54,9 +54,12 @@ TEST(BlendPicture, RowMatchesSdlsBlendedCopyForEveryAlphaAndByte) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderFlush(renderer);
         for (int y = 0; y < h; ++y) {
-            blendPictureRow(&picture[size_t(y * w) * 4], &ours[size_t(y * w) * 4], w);
-            if (std::memcmp(&ours[size_t(y * w) * 4], pixels + size_t(y) * surface->pitch, w * 4) != 0 &&
-                ++wrong < 5)
+            uint8_t* row = &ours[size_t(y * w) * 4];
+            uint8_t* expected = pixels + size_t(y) * surface->pitch;
+            // SDL's colours; the alpha composed exactly, where SDL's copy rounds it down a step.
+            for (int x = 0; x < w; ++x) expected[x * 4 + 3] = uint8_t(y + row[x * 4 + 3] * (255 - y) / 255);
+            blendPictureRow(&picture[size_t(y * w) * 4], row, w);
+            if (std::memcmp(row, expected, w * 4) != 0 && ++wrong < 5)
                 ADD_FAILURE() << "round " << round << ", alpha " << y;
         }
     }
@@ -179,11 +182,14 @@ TEST(BlendPicture, FrameMatchesSdlsCopyForPicturesInsideAndAcrossEveryEdge) {
     const Image ours = renderer->readFrame();
     const Image theirs = drawnBySdl(layers);
     ASSERT_EQ(ours.pixels.size(), theirs.pixels.size());
+    // SDL's colours, and the opaque frame still opaque (SDL's own copy leaves it a step below).
     int differing = 0;
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (!(ours.at(x, y) == theirs.at(x, y)) && ++differing < 5)
-                ADD_FAILURE() << "at " << x << ", " << y;
+        for (int x = 0; x < kWidth; ++x) {
+            Rgba expected = theirs.at(x, y);
+            expected.a = 255;
+            if (!(ours.at(x, y) == expected) && ++differing < 5) ADD_FAILURE() << "at " << x << ", " << y;
+        }
     EXPECT_EQ(differing, 0);
 }
 
