@@ -2,9 +2,10 @@
 // hands the frame loop to the browser (one callback per display refresh).
 //
 // The director keeps its fixed step: each callback runs the ticks that the time since the last one
-// covers (at most a few, so a tab coming back from the background does not race), and each tick
-// draws. The page reads the game's state with bc_state_json (the JSON of --dump) and the cost of
-// recent frames with bc_frame_stats_json.
+// covers (at most a few, so a tab coming back from the background does not race), and the last of
+// them draws (the browser shows the canvas only when the callback returns). The page reads the
+// game's state with bc_state_json (the JSON of --dump) and the cost of recent drawn ticks with
+// bc_frame_stats_json.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -55,9 +56,10 @@ void frame(void*) {
     runtime.deliverWindowEvents();
     while (l.owed >= interval) {
         l.owed -= interval;
+        const bool shown = l.owed < interval;  // only the last tick's drawing is ever shown
         const double started = emscripten_get_now();
-        runtime.frame();
-        recordCost(l, emscripten_get_now() - started);
+        runtime.frame(shown);
+        if (shown) recordCost(l, emscripten_get_now() - started);
     }
     if (now - l.lastPersist >= kPersistEverySeconds) {
         l.lastPersist = now;
