@@ -21,6 +21,14 @@
 namespace bc {
 namespace {
 
+// clang-format off
+// The game has ended (the exit popup's "yes"): its sound stops and the page shows its end picture.
+EM_JS(void, bc_page_game_ended, (int status), {
+    if (Module.bcAudio) Module.bcAudio.end();
+    if (Module.onGameEnded) Module.onGameEnded(status);
+});
+// clang-format on
+
 constexpr int kMostTicksPerCallback = 4;
 constexpr double kPersistEverySeconds = 2.0;  // files other than the store (photo, downloads)
 
@@ -67,7 +75,9 @@ void frame(void*) {
     }
     if (director.isEndRequested()) {
         emscripten_cancel_main_loop();
+        persistBrowserFiles();
         std::printf("brightchores: the game ended (status %d)\n", runtime.exitStatus());
+        bc_page_game_ended(runtime.exitStatus());
     }
 }
 
