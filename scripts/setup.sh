@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 xvfb xauth clang libclang-rt-14-dev pngcheck
   fonts-dejavu-core webp libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-  emscripten libstb-dev chromium
+  emscripten libstb-dev chromium pngquant python3-pil
 )
 missing=()
 for p in "${packages[@]}"; do

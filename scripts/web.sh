@@ -22,7 +22,7 @@ if [ ! -f "$dir/build.ninja" ]; then
     -DBC_WERROR=ON "${launcher[@]}" "${options[@]}" >/dev/null
 fi
 source "$root/scripts/jobs.sh"
-cmake --build "$dir" -j "$(job_count)" --target brightchores
+cmake --build "$dir" -j "$(job_count)" --target bc_web_page
 $build_only && exit 0
 echo "Bright Chores for the browser: open http://127.0.0.1:$port/ (Ctrl-C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dir/page"
+exec python3 "$root/web/serve.py" "$dir/page" "$port"

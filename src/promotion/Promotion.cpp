@@ -107,7 +107,9 @@ void Promotion::callforMoreApps() {
 void Promotion::request(const char* path,
                         void (Promotion::*onCompleted)(bc::HttpClient&, const bc::HttpResponse&)) {
     bc::Services* s = services();
-    if (!s || !s->http) return;
+    // No server configured (the browser build's default): nothing is asked for and the built-in
+    // pictures stay.
+    if (!s || !s->http || server().empty()) return;
     bc::HttpRequest request;
     request.url = server() + path;
     request.tag = kRequestLabel;

@@ -4,11 +4,12 @@
 // Screenshots go to BC_WEB_SHOTS (default build/web/screenshots).
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import { Link, startPageServer } from "./link.mjs";
 
 const root = path.resolve(import.meta.dirname, "../..");
 const pageFolder = path.resolve(process.env.BC_WEB_PAGE || path.join(root, "build/web/page"));
@@ -17,34 +18,6 @@ const chromium = process.env.BC_CHROMIUM || "/usr/bin/chromium";
 const design = { width: 960, height: 640 };
 // A phone held sideways: not the design's shape, so the exact fit stretches each axis differently.
 const viewport = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
-
-// The page, and below /promo/ the fixture promotion site (its feeds name pictures on the same
-// server, @SERVER@ in them standing for the site's address): one origin, so fetch needs no CORS.
-const promoSite = path.join(root, "tests/data/promotion/site");
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    let name = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
-    let base = folder;
-    if (name.startsWith("promo/")) {
-      base = promoSite;
-      name = name.slice("promo/".length);
-    }
-    const file = path.join(base, path.normalize(name));
-    if (!file.startsWith(base + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    let body = fs.readFileSync(file);
-    if (file.endsWith(".xml"))
-      body = Buffer.from(body.toString().replaceAll("@SERVER@", `http://127.0.0.1:${server.address().port}/promo`));
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    response.end(body);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 function findNode(node, name) {
   if (!node) return null;
@@ -56,57 +29,76 @@ function findNode(node, name) {
   return null;
 }
 
-// The page point (CSS pixels, from the top left) at the centre of a design-space box.
-function pagePoint(box) {
-  const x = (box[0] + box[2]) / 2, y = (box[1] + box[3]) / 2;
-  return { x: (x * viewport.width) / design.width, y: ((design.height - y) * viewport.height) / design.height };
+// Chromium with its own fresh profile (so its own service worker and caches).
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "bc-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
 }
 
+// The page and its game, read through the state query (the JSON of --dump).
+function gameOn(page, viewport) {
+  const game = {
+    state: () => page.evaluate(() => window.brightChores.state()),
+    waitFor: (check, arg, timeout = 30_000) => page.waitForFunction(check, { timeout, polling: 100 }, arg),
+    waitForScreen: (screen, timeout) => game.waitFor((s) => window.brightChores.state()?.screen === s, screen, timeout),
+    waitForTime: (t) => game.waitFor((t) => window.brightChores.state()?.time >= t, t),
+    waitForNode: (name) =>
+      game.waitFor((name) => {
+        const find = (n) => n && ((n.name === name && n.visible) || n.children.some(find));
+        return find(window.brightChores.state()?.nodes);
+      }, name),
+    // The page point (CSS pixels, from the top left) at the centre of a node's design-space box.
+    nodePoint: async (name) => {
+      const node = findNode((await game.state()).nodes, name);
+      assert.ok(node, `no visible node ${name}`);
+      const [x, y] = [(node.box[0] + node.box[2]) / 2, (node.box[1] + node.box[3]) / 2];
+      return { x: (x * viewport.width) / design.width, y: ((design.height - y) * viewport.height) / design.height };
+    },
+    shot: (name) => page.screenshot({ path: path.join(shots, `${name}.png`) }),
+  };
+  return game;
+}
+
+before(() => {
+  assert.ok(fs.existsSync(path.join(pageFolder, "brightchores.wasm")), `no web build in ${pageFolder}`);
+  fs.mkdirSync(shots, { recursive: true });
+});
+
 describe("the web build in headless Chromium", { timeout: 240_000 }, () => {
-  let server, browser, page, profile, url;
+  let pageServer, link, chrome, page, url;
+  let state, waitFor, waitForScreen, waitForTime, waitForNode, nodePoint, shot;
   const pageErrors = [];
   const figures = {};
 
-  const state = () => page.evaluate(() => window.brightChores.state());
-  const waitFor = (check, arg, timeout = 30_000) =>
-    page.waitForFunction(check, { timeout, polling: 100 }, arg);
-  const waitForScreen = (screen, timeout) =>
-    waitFor((s) => window.brightChores.state()?.screen === s, screen, timeout);
-  const waitForTime = (t) => waitFor((t) => window.brightChores.state()?.time >= t, t);
-  const waitForNode = (name) =>
-    waitFor((name) => {
-      const find = (n) => n && ((n.name === name && n.visible) || n.children.some(find));
-      return find(window.brightChores.state()?.nodes);
-    }, name);
-  const nodePoint = async (name) => {
-    const node = findNode((await state()).nodes, name);
-    assert.ok(node, `no visible node ${name}`);
-    return pagePoint(node.box);
-  };
-  const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
-
   before(async () => {
-    assert.ok(fs.existsSync(path.join(pageFolder, "brightchores.wasm")), `no web build in ${pageFolder}`);
-    fs.mkdirSync(shots, { recursive: true });
-    server = await serve(pageFolder);
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    url = `${origin}/index.html?promo-server=${origin}/promo`;
-    profile = fs.mkdtempSync(path.join(os.tmpdir(), "bc-chromium-"));
-    browser = await puppeteer.launch({
-      executablePath: chromium,
-      headless: true,
-      userDataDir: profile,
-      args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
-    });
-    page = await browser.newPage();
+    pageServer = await startPageServer(pageFolder);
+    link = new Link();
+    link.pagePort = pageServer.port;
+    await link.listen();
+    url = `${link.origin}/index.html?promo=${link.origin}/promo`;
+    chrome = await launch();
+    page = await chrome.browser.newPage();
     await page.setViewport(viewport);
     page.on("pageerror", (error) => pageErrors.push(error.message));
+    ({ state, waitFor, waitForScreen, waitForTime, waitForNode, nodePoint, shot } = gameOn(page, viewport));
   });
 
   after(async () => {
-    await browser?.close();
-    server?.close();
-    if (profile) fs.rmSync(profile, { recursive: true, force: true });
+    await chrome?.close();
+    link?.close();
+    pageServer?.stop();
     if (Object.keys(figures).length) console.log("web figures:", JSON.stringify(figures));
   });
 
@@ -204,5 +196,157 @@ describe("the web build in headless Chromium", { timeout: 240_000 }, () => {
 
   it("raised no error in the page", () => {
     assert.deepEqual(pageErrors, []);
+  });
+});
+
+// A parent's phone on mobile data, with no promotion server: the first visit over a slow link, the
+// next ones with no network, held upright and sideways, and the game's end.
+describe("the page on a phone, without a promotion server", { timeout: 240_000 }, () => {
+  const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  const upright = { ...phone, width: 390, height: 844 };
+  // 9 Mbit/s with 60 ms before each answer.
+  const mobileData = { bytesPerSecond: 9e6 / 8, latencyMs: 60 };
+  const budget = { bytes: 2_000_000, msToTitle: 7000 };
+  let pageServer, link, chrome, page, game;
+  const logged = [];  // console warnings and errors, and page errors, over the whole run
+  const figures = {};
+
+  const cachedBuilds = () => page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith("brightchores-")));
+  const cachedFiles = () => page.evaluate(async () => {
+    const names = await caches.keys();
+    return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
+  });
+  const gameClockRuns = async (seconds) => {
+    const before = (await game.state()).time;
+    await new Promise((r) => setTimeout(r, seconds * 1000));
+    return (await game.state()).time > before;
+  };
+  const shown = (id) => page.evaluate((id) => getComputedStyle(document.getElementById(id)).display !== "none", id);
+
+  before(async () => {
+    pageServer = await startPageServer(pageFolder);
+    link = new Link();
+    link.pagePort = pageServer.port;
+    await link.listen();
+    chrome = await launch();
+    page = await chrome.browser.newPage();
+    await page.setViewport(phone);
+    page.on("console", (message) => {
+      if (message.type() === "warn" || message.type() === "warning" || message.type() === "error")
+        logged.push(`${message.type()}: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => logged.push(`page error: ${error.message}`));
+    game = gameOn(page, phone);
+  });
+
+  after(async () => {
+    await chrome?.close();
+    link?.close();
+    pageServer?.stop();
+    console.log("web phone figures:", JSON.stringify(figures));
+  });
+
+  it("first visit: the title within 7 s on mobile data, at most 2.0 MB over the wire, the cache filled", async () => {
+    Object.assign(link, mobileData);
+    const started = Date.now();
+    await page.goto(`${link.origin}/index.html`);
+    await game.waitForScreen("MainMenu", 60_000);
+    figures.msToTitle = Date.now() - started;
+    figures.marks = await page.evaluate(() => window.brightChores.marks);
+    // Whatever the worker fetches for its cache on this visit counts too.
+    await game.waitFor(async () => (await navigator.serviceWorker.ready) && navigator.serviceWorker.controller, null);
+    await game.waitFor(async (count) => {
+      const names = await caches.keys();
+      return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
+    }, 7);
+    await new Promise((r) => setTimeout(r, 500));  // anything else the browser asks for meanwhile
+    figures.bytesOverTheWire = link.bytesSent;
+    figures.answers = link.answered.map(([file, status]) => `${file} ${status}`);
+    Object.assign(link, { bytesPerSecond: 0, latencyMs: 0 });
+    assert.ok(figures.bytesOverTheWire <= budget.bytes, `${figures.bytesOverTheWire} bytes over the wire`);
+    assert.ok(figures.msToTitle <= budget.msToTitle, `${figures.msToTitle} ms to the title`);
+    assert.equal(await cachedFiles(), 7);
+  });
+
+  it("a second visit with no network at all reaches the title", async () => {
+    link.goDown();
+    await page.reload();
+    await game.waitForScreen("MainMenu", 30_000);
+    await game.waitForTime(7.3);
+    await game.shot("phone-title-offline");
+    link.down = false;
+  });
+
+  it("held upright shows the turn picture and pauses the game; sideways again it resumes where it was", async () => {
+    assert.equal(await shown("turn"), false);
+    await page.setViewport(upright);
+    await game.waitFor(() => getComputedStyle(document.getElementById("turn")).display !== "none", null, 5000);
+    await new Promise((r) => setTimeout(r, 300));  // the pause arrives with the next frame
+    const screen = (await game.state()).screen;
+    assert.equal(await gameClockRuns(1), false, "the game clock stands still upright");
+    await game.shot("phone-upright");
+    await page.setViewport(phone);
+    await game.waitFor(() => getComputedStyle(document.getElementById("turn")).display === "none", null, 5000);
+    assert.equal(await gameClockRuns(1), true, "the game clock runs again sideways");
+    assert.equal((await game.state()).screen, screen);
+    await game.shot("phone-sideways");
+  });
+
+  it("the exit popup's yes stops all sound and the frame loop; the end picture's button plays again", async () => {
+    // A first touch makes the sound start (and asks for the whole screen, which may be refused).
+    await page.touchscreen.tap(phone.width * 0.05, phone.height * 0.95);
+    await game.waitFor(() => window.brightChores.audio()?.playing === true);
+    await page.keyboard.press("Escape");
+    await game.waitFor(() => window.brightChores.state().store.exitVisible === true);
+    await game.waitForTime((await game.state()).time + 1);  // the popup has come in
+    const yes = await game.nodePoint("yes");
+    await page.touchscreen.tap(yes.x, yes.y);
+    await game.waitFor(() => window.brightChores.ended === true, null, 10_000);
+    const audio = await page.evaluate(() => window.brightChores.audio());
+    assert.deepEqual({ state: audio.state, playing: audio.playing }, { state: "closed", playing: false });
+    assert.equal(await gameClockRuns(0.5), false, "no frame runs after the end");
+    assert.equal(await shown("ended"), true);
+    await game.shot("phone-ended");
+    const button = await page.evaluate(() => {
+      const box = document.querySelector("#ended button").getBoundingClientRect();
+      return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    });
+    await Promise.all([page.waitForNavigation(), page.touchscreen.tap(button.x, button.y)]);
+    await game.waitFor(() => window.brightChores.state()?.screen === "Splash", null, 30_000);
+    await game.waitForScreen("MainMenu", 30_000);
+  });
+
+  it("a new build replaces the cached one", async () => {
+    const [old] = await cachedBuilds();
+    // The same page with a changed index.html, finished as a build would be.
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), "bc-next-build-"));
+    try {
+      fs.cpSync(pageFolder, next, { recursive: true });
+      const index = path.join(next, "index.html");
+      fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<head>", '<head>\n<meta name="build" content="next">'));
+      execFileSync("python3", [path.join(root, "web/finish_page.py"), next, path.join(root, "web/sw.js")]);
+      const nextServer = await startPageServer(next);
+      link.pagePort = nextServer.port;
+      try {
+        await page.reload();  // still the cached build; the browser finds the new worker meanwhile
+        await game.waitFor(async (old) => {
+          const names = (await caches.keys()).filter((n) => n.startsWith("brightchores-"));
+          return names.length === 1 && names[0] !== old;
+        }, old, 30_000);
+        assert.equal(await cachedFiles(), 7);
+        await page.reload();
+        await game.waitForScreen("MainMenu", 30_000);
+        assert.equal(await page.evaluate(() => document.querySelector('meta[name="build"]')?.content), "next");
+      } finally {
+        link.pagePort = pageServer.port;
+        nextServer.stop();
+      }
+    } finally {
+      fs.rmSync(next, { recursive: true, force: true });
+    }
+  });
+
+  it("logged no warning or error in the whole run", () => {
+    assert.deepEqual(logged, []);
   });
 });

@@ -117,14 +117,14 @@ bool Runtime::deliverWindowEvents(const std::function<void(const InputEvent&)>& 
     return true;
 }
 
-void Runtime::frame() {
+void Runtime::frame(bool draw) {
     director_->makeCurrent();
     queue_.drain();
     director_->tick();
     // Every write of a frame reaches the disk by the end of that frame, also while the director is
     // paused: callbacks drained above may write then.
     services_.store->endFrame();
-    if (config_.drawEveryFrame || window_) drawNow();
+    if (draw && (config_.drawEveryFrame || window_)) drawNow();
 }
 
 void Runtime::drawNow() {

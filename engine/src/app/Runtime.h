@@ -54,8 +54,9 @@ public:
     /// background and foreground); `onInput` sees each touch and back event as it is delivered.
     /// False when the window asked to quit.
     bool deliverWindowEvents(const std::function<void(const InputEvent&)>& onInput = {});
-    /// Runs one frame.
-    void frame();
+    /// Runs one frame; `draw` false leaves its drawing out (a frame that will never be shown, when a
+    /// loop catches up several frames before the screen is next shown).
+    void frame(bool draw = true);
     /// Draws the director's current draw list now (e.g. for a screenshot between frames).
     void drawNow();
     /// Writes a PNG of the current frame (drawn now from the draw list). A screenshot is a tool's output,

@@ -191,6 +191,19 @@ TEST_F(FeedClient, NoNetworkChangesNothingAndAsksAgainNextTime) {
     EXPECT_EQ(promotionLines, expected);
 }
 
+TEST_F(FeedClient, NoServerAsksForNothing) {
+    Promotion::setServer("");
+    bc::LogConfig::clearLines();
+    Promotion::instance()->callforMoreApps();
+    Promotion::instance()->callForLinks();
+    settle();
+    const auto lines = bc::LogConfig::lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "p 1") + std::count(lines.begin(), lines.end(), "p 2"), 0)
+        << "no request was answered, not even with a failure";
+    EXPECT_EQ(Promotion::instance()->completionCount(), 0);
+    EXPECT_TRUE(kv().keys().empty());
+}
+
 TEST_F(FeedClient, OnlyTheElevenAppsTheLayerShowsAreStoredAndDownloaded) {
     std::vector<App> list = apps(14);
     for (int i = 11; i < 14; ++i) list[i].image = server.url("/pictures/extra" + std::to_string(i) + ".jpg");

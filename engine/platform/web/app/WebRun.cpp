@@ -2,9 +2,10 @@
 // hands the frame loop to the browser (one callback per display refresh).
 //
 // The director keeps its fixed step: each callback runs the ticks that the time since the last one
-// covers (at most a few, so a tab coming back from the background does not race), and each tick
-// draws. The page reads the game's state with bc_state_json (the JSON of --dump) and the cost of
-// recent frames with bc_frame_stats_json.
+// covers (at most a few, so a tab coming back from the background does not race), and the last of
+// them draws (the browser shows the canvas only when the callback returns). The page reads the
+// game's state with bc_state_json (the JSON of --dump) and the cost of recent drawn ticks with
+// bc_frame_stats_json.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -19,6 +20,14 @@
 
 namespace bc {
 namespace {
+
+// clang-format off
+// The game has ended (the exit popup's "yes"): its sound stops and the page shows its end picture.
+EM_JS(void, bc_page_game_ended, (int status), {
+    if (Module.bcAudio) Module.bcAudio.end();
+    if (Module.onGameEnded) Module.onGameEnded(status);
+});
+// clang-format on
 
 constexpr int kMostTicksPerCallback = 4;
 constexpr double kPersistEverySeconds = 2.0;  // files other than the store (photo, downloads)
@@ -55,9 +64,10 @@ void frame(void*) {
     runtime.deliverWindowEvents();
     while (l.owed >= interval) {
         l.owed -= interval;
+        const bool shown = l.owed < interval;  // only the last tick's drawing is ever shown
         const double started = emscripten_get_now();
-        runtime.frame();
-        recordCost(l, emscripten_get_now() - started);
+        runtime.frame(shown);
+        if (shown) recordCost(l, emscripten_get_now() - started);
     }
     if (now - l.lastPersist >= kPersistEverySeconds) {
         l.lastPersist = now;
@@ -65,7 +75,9 @@ void frame(void*) {
     }
     if (director.isEndRequested()) {
         emscripten_cancel_main_loop();
+        persistBrowserFiles();
         std::printf("brightchores: the game ended (status %d)\n", runtime.exitStatus());
+        bc_page_game_ended(runtime.exitStatus());
     }
 }
 

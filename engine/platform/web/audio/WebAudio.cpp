@@ -1,9 +1,10 @@
 // Audio in the browser: Web Audio plays the music and effects from the page's files.
 //
-// Browsers start an audio context suspended until the person first touches, clicks or presses a key;
-// the context is resumed by that first gesture. Music asked for before then starts with it; effects
-// asked for before then are skipped (a burst of queued sounds on the first tap would be wrong).
-// Files are decoded once on first use and kept; a hidden page suspends the context.
+// Browsers let an audio context run only after the person first touches, clicks or presses a key,
+// and warn about one made earlier; so the context is made by that first gesture. Music asked for
+// before then starts with it; effects asked for before then are skipped (a burst of queued sounds on
+// the first tap would be wrong). Files are decoded once on first use and kept. The context is
+// suspended while the page is away (hidden, or held upright), and closed when the game ends.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -16,25 +17,38 @@ namespace {
 
 // clang-format off
 EM_JS(void, bc_audio_init, (), {
-    if (Module.bcAudio) return;
+    if (Module.bcAudio !== undefined) return;
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) { Module.bcAudio = null; return; }
-    var audio = {context: new Context(), buffers: {}, effects: {}, music: null, musicFile: "", musicGain: null};
-    audio.musicGain = audio.context.createGain();
-    audio.musicGain.connect(audio.context.destination);
-    var unlock = function() {
-        if (document.visibilityState !== "hidden") audio.context.resume();
+    var audio = {context: null, buffers: {}, effects: {}, music: null, musicFile: "", musicLoop: false,
+                 musicVolume: 1, musicGain: null, ended: false};
+    var away = function() { return document.visibilityState === "hidden" || Module.bcUpright(); };
+    var follow = function() {
+        if (!audio.context || audio.ended) return;
+        if (away()) audio.context.suspend();
+        else audio.context.resume();
     };
-    ["pointerdown", "touchend", "mousedown", "keydown"].forEach(function(kind) {
+    // The events that let a page start sound (a finger's lift, not its touch; not every key).
+    var gestures = ["touchend", "pointerup", "mousedown", "keydown"];
+    var unlock = function() {
+        if (audio.ended || (navigator.userActivation && !navigator.userActivation.isActive)) return;
+        if (!audio.context) {
+            audio.context = new Context();
+            audio.musicGain = audio.context.createGain();
+            audio.musicGain.gain.value = audio.musicVolume;
+            audio.musicGain.connect(audio.context.destination);
+            if (audio.musicFile) audio.startMusic(audio.musicFile, audio.musicLoop);
+        }
+        follow();
+        if (audio.context.state === "running") {
+            gestures.forEach(function(kind) { window.removeEventListener(kind, unlock, {capture: true}); });
+        }
+    };
+    gestures.forEach(function(kind) {
         window.addEventListener(kind, unlock, {capture: true, passive: true});
     });
-    document.addEventListener("visibilitychange", function() {
-        if (document.visibilityState === "hidden") audio.context.suspend();
-        else if (audio.unlocked) audio.context.resume();
-    });
-    audio.context.addEventListener("statechange", function() {
-        if (audio.context.state === "running") audio.unlocked = true;
-    });
+    document.addEventListener("visibilitychange", follow);
+    matchMedia("(orientation: portrait)").addEventListener("change", follow);
     audio.decoded = function(path) {
         if (!audio.buffers[path]) {
             var bytes = FS.readFile(path);
@@ -43,36 +57,61 @@ EM_JS(void, bc_audio_init, (), {
         }
         return audio.buffers[path];
     };
+    audio.stopMusic = function() {
+        if (audio.music) { try { audio.music.stop(); } catch (e) {} audio.music = null; }
+    };
+    audio.startMusic = function(path, loop) {
+        audio.decoded(path).then(function(buffer) {
+            if (!buffer || audio.ended || audio.musicFile !== path || audio.music) return;  // replaced meanwhile
+            var source = audio.context.createBufferSource();
+            source.buffer = buffer;
+            source.loop = loop;
+            source.connect(audio.musicGain);
+            source.start();
+            audio.music = source;
+            source.onended = function() { if (audio.music === source) audio.music = null; };
+        });
+    };
+    // The game is over: every sound stops and the context is let go; nothing starts again.
+    audio.end = function() {
+        audio.ended = true;
+        audio.stopMusic();
+        Object.keys(audio.effects).forEach(function(id) {
+            var effect = audio.effects[id];
+            effect.stopped = true;
+            if (effect.source) { try { effect.source.stop(); } catch (e) {} }
+        });
+        audio.effects = {};
+        gestures.forEach(function(kind) { window.removeEventListener(kind, unlock, {capture: true}); });
+        if (audio.context) return audio.context.close();
+        return Promise.resolve();
+    };
     Module.bcAudio = audio;
 });
 
 EM_JS(void, bc_audio_play_music, (const char* pathText, int loop, float volume), {
     var audio = Module.bcAudio;
-    if (!audio) return;
-    if (audio.music) { try { audio.music.stop(); } catch (e) {} audio.music = null; }
+    if (!audio || audio.ended) return;
+    audio.stopMusic();
     var path = UTF8ToString(pathText);
     audio.musicFile = path;
+    audio.musicLoop = !!loop;
+    audio.musicVolume = volume;
+    if (!audio.context) return;  // starts with the first gesture
     audio.musicGain.gain.value = volume;
-    if (!path) return;
-    audio.decoded(path).then(function(buffer) {
-        if (!buffer || audio.musicFile !== path || audio.music) return;  // replaced meanwhile
-        var source = audio.context.createBufferSource();
-        source.buffer = buffer;
-        source.loop = !!loop;
-        source.connect(audio.musicGain);
-        source.start();
-        audio.music = source;
-        source.onended = function() { if (audio.music === source) audio.music = null; };
-    });
+    if (path) audio.startMusic(path, !!loop);
 });
 
 EM_JS(void, bc_audio_music_volume, (float volume), {
-    if (Module.bcAudio) Module.bcAudio.musicGain.gain.value = volume;
+    var audio = Module.bcAudio;
+    if (!audio) return;
+    audio.musicVolume = volume;
+    if (audio.musicGain) audio.musicGain.gain.value = volume;
 });
 
 EM_JS(int, bc_audio_play_effect, (const char* pathText, unsigned id, int loop, float pitch, float pan, float gain), {
     var audio = Module.bcAudio;
-    if (!audio || audio.context.state !== "running") return 0;
+    if (!audio || !audio.context || audio.context.state !== "running") return 0;
     var path = UTF8ToString(pathText);
     audio.effects[id] = {source: null, stopped: false};
     audio.decoded(path).then(function(buffer) {

@@ -4,6 +4,10 @@
 // The canvas fills the page (the exact-fit policy stretches the design space over all of it); its
 // drawing buffer follows the CSS size times the device pixel ratio. Events arrive from the
 // browser between frames and wait in a list until the runner polls them.
+//
+// The game is away, paused as in the background, while the tab is hidden or the page is held
+// upright (the page then shows its turn picture over the canvas); it resumes where it was when the
+// tab is shown and held sideways again.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -32,6 +36,7 @@ struct Window::Impl {
     std::vector<WindowEvent> pending;
     bool mousePressed = false;
     std::map<long, int> fingers;  // browser touch identifier -> engine touch id
+    bool hidden = false, upright = false, away = false;
 
     ~Impl() {
         renderer.reset();  // before its context
@@ -56,6 +61,20 @@ struct Window::Impl {
         WindowEvent e;
         e.kind = kind;
         pending.push_back(e);
+    }
+
+    // Sends Background or Foreground when being hidden or upright starts or stops keeping the game
+    // away.
+    void followAway() {
+        const bool nowAway = hidden || upright;
+        if (nowAway == away) return;
+        away = nowAway;
+        simple(away ? WindowEvent::Kind::Background : WindowEvent::Kind::Foreground);
+    }
+
+    void checkUpright() {
+        upright = EM_ASM_INT({ return Module.bcUpright() ? 1 : 0; }) != 0;
+        followAway();
     }
 
     // The smallest id held neither by another finger nor by the pressed mouse, as on the desktop:
@@ -150,12 +169,15 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
-    implOf(data).simple(e->hidden ? WindowEvent::Kind::Background : WindowEvent::Kind::Foreground);
+    Window::Impl& impl = implOf(data);
+    impl.hidden = e->hidden;
+    impl.followAway();
     return EM_FALSE;
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* data) {
     Window::Impl& impl = implOf(data);
+    impl.checkUpright();
     if (!impl.fitCanvas()) return EM_FALSE;
     WindowEvent e;
     e.kind = WindowEvent::Kind::Resized;
@@ -215,6 +237,7 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(data, EM_TRUE, onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE, onResize);
+    impl->checkUpright();  // a page opened upright starts away
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
