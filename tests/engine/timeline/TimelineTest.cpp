@@ -185,9 +185,10 @@ TEST_F(TimelineTest, ARecorderOnTheDirectorSeesEveryCallWithItsNodeAndTime) {
         int frame;
         int atFrame;
     };
-    const std::vector<Want> want = {{"play", "root", "in", true, 0, 0},    {"pause", "root", "in", true, 3, 3},
-                                    {"resume", "root", "in", true, 3, 3},  {"stop", "root", "in", true, 3, 3},
-                                    {"goto", "root", "", false, 12, 3},    {"play", "renamed", "spin", false, 11, 3}};
+    const std::vector<Want> want = {
+        {"play", "root", "in", true, 0, 0},  {"pause", "root", "in", true, 3, 3},
+        {"resume", "root", "in", true, 3, 3}, {"stop", "root", "in", true, 3, 3},
+        {"goto", "root", "", false, 12, 3},  {"play", "renamed", "spin", false, 11, 3}};
     const auto& calls = director_.attached<TimelineRecorder>()->calls();
     ASSERT_EQ(calls.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {

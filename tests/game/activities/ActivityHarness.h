@@ -141,6 +141,47 @@ class ActivityTest : public ::testing::Test {
         return -1;
     }
 
+    /// True when `file` was played looped since the last clearCalls().
+    bool playedLooped(const std::string& file) {
+        for (const auto& c : h.calls("effect"))
+            if (c.argument == file && c.value != 0) return true;
+        return false;
+    }
+
+    /// The first effect `file` played at or after `from` (its loop flag in `value`); time -1 when none.
+    bc::RecordedCall effectAfter(const std::string& file, double from) {
+        for (const auto& c : h.calls("effect"))
+            if (c.argument == file && c.time >= from - 1e-9) return c;
+        return {-1, "effect", file, 0};
+    }
+    /// Time of the first stop of every effect at or after `from`, or -1.
+    double stopAfter(double from) {
+        for (const auto& c : h.calls("stopEffects"))
+            if (c.time >= from - 1e-9) return c.time;
+        return -1;
+    }
+    /// The first play of `animation` at or after `from` on `node`; time -1 when none.
+    bc::TimelineCall playAfter(const std::string& node, const std::string& animation, double from) {
+        for (const auto& c : h.plays(animation))
+            if (c.node == node && c.time >= from - 1e-9) return c;
+        bc::TimelineCall none;
+        none.time = -1;
+        return none;
+    }
+    /// Expects effect `file` to start `delay` seconds after `from` (to the frame), looped or once.
+    void expectEffect(const std::string& file, double from, double delay, bool looped) {
+        const bc::RecordedCall c = effectAfter(file, from);
+        EXPECT_NEAR(c.time, from + delay, kFrame) << file;
+        EXPECT_EQ(c.value != 0, looped) << file << (looped ? " plays once, not looped" : " is looped");
+    }
+    /// Expects `animation` to start on `node` `delay` seconds after `from` (to the frame), looped or once.
+    void expectPlay(const std::string& node, const std::string& animation, double from, double delay,
+                    bool looped) {
+        const bc::TimelineCall c = playAfter(node, animation, from);
+        EXPECT_NEAR(c.time, from + delay, kFrame) << animation << " on " << node;
+        EXPECT_EQ(c.loop, looped) << animation << " on " << node << (looped ? " plays once" : " is looped");
+    }
+
     bool lockOpen() { return h.store().getBool("touchState", true); }
 
     // --- playing like a child: by node names, one finger (id 0) unless said otherwise ---

@@ -22,22 +22,32 @@ struct Step {
     const char* object;
     const char* target;  ///< null: the object is tapped
     double gap;          ///< seconds until the next object is live
+    const char* sound;   ///< the effect the step starts, `soundAfter` seconds after the drop or tap
+    double soundAfter;
+    bool looped;
+    double stopAfter;    ///< when the step stops every effect (-1: it does not)
+    const char* eater;   ///< the child whose "EatingAni" plays at the drop (null: none)
 };
 
-// In play order; the last step's gap runs to the popup.
+constexpr const char kPouring[] = "sounds/pouring-liquid.mp3";
+constexpr const char kPlop[] = "sounds/item-put-in-bin.mp3";
+constexpr const char kEating[] = "sounds/eating.mp3";
+constexpr const char kDrinking[] = "sounds/drinking.mp3";
+
+// In play order; the last step's gap runs to the popup. Items 0 and 2 go to child 1, 1 and 3 to child 0.
 const Step kBreakfast[] = {
-    {"eggitem0", "pan", 6.0},
-    {"eggitem1", "pan", 4.0},
-    {"eggitem2", nullptr, 9.0},
-    {"teaitem0", "cupBack", 7.0},
-    {"teaitem1", nullptr, 11.5},
-    {"tosteritem0", "tosterback", 3.0},
-    {"tosteritem1", "tosterback", 3.0},
-    {"tosteritem2", nullptr, 10.0},
-    {"EatingBg/item0", "eatingdumm0", 4.0},
-    {"EatingBg/item1", "eatingdumm1", 4.0},
-    {"EatingBg/item2", "eatingdumm2", 4.5},
-    {"EatingBg/item3", "eatingdumm3", 4.5},
+    {"eggitem0", "pan", 6.0, kPouring, 0.5, true, 3.5, nullptr},
+    {"eggitem1", "pan", 4.0, kPlop, 1.5, false, 1.5, nullptr},
+    {"eggitem2", nullptr, 9.0, "sounds/vaccume-cleaning.mp3", 0, true, 4.0, nullptr},
+    {"teaitem0", "cupBack", 7.0, kPouring, 0.5, true, 4.5, nullptr},
+    {"teaitem1", nullptr, 11.5, kPlop, 1.0, false, 6.5, nullptr},
+    {"tosteritem0", "tosterback", 3.0, "sounds/dust-put-in-bin.mp3", 0, false, -1, nullptr},
+    {"tosteritem1", "tosterback", 3.0, "sounds/dust-put-in-bin.mp3", 0, false, -1, nullptr},
+    {"tosteritem2", nullptr, 10.0, "sounds/new-item-come.mp3", 5.0, false, 4.5, nullptr},
+    {"EatingBg/item0", "eatingdumm0", 4.0, kEating, 0, false, 2.0, "Ch1"},
+    {"EatingBg/item1", "eatingdumm1", 4.0, kEating, 0, false, 2.0, "Ch0"},
+    {"EatingBg/item2", "eatingdumm2", 4.5, kDrinking, 0.5, true, 2.5, "Ch1"},
+    {"EatingBg/item3", "eatingdumm3", 4.5, kDrinking, 0.5, true, 2.5, "Ch0"},
 };
 
 TEST_F(KitchenBreakfastTest, EachObjectComesAfterItsGapAndIsUsedOnce) {
@@ -53,7 +63,19 @@ TEST_F(KitchenBreakfastTest, EachObjectComesAfterItsGapAndIsUsedOnce) {
             tap(s.object);
         }
         EXPECT_FALSE(tapLive(s.object)) << s.object << " is used once";
+        // The touch that taps or drops is handled a frame before `at`; the step's chain counts from there.
+        const double handled = at - kFrame;
+        if (s.eater) {
+            // The child it is handed to eats, the other one does not.
+            expectPlay(s.eater, "EatingAni", handled, 0, false);
+            EXPECT_LT(playAfter(std::string(s.eater) == "Ch0" ? "Ch1" : "Ch0", "EatingAni", handled).time, 0);
+        }
         advanceTo(at + s.gap - 0.15);
+        SCOPED_TRACE(s.object);
+        expectEffect(s.sound, handled, s.soundAfter, s.looped);
+        if (s.stopAfter >= 0) {
+            EXPECT_NEAR(stopAfter(handled), handled + s.stopAfter, kFrame) << "the effects stop";
+        }
         if (k + 1 == count) {
             EXPECT_EQ(nodeOfType("LevelUp"), nullptr);
             after(at, s.gap);
@@ -66,6 +88,15 @@ TEST_F(KitchenBreakfastTest, EachObjectComesAfterItsGapAndIsUsedOnce) {
     }
     EXPECT_TRUE(layer()->isTouchBlocked());
     EXPECT_EQ(node("home")->scale(), 0);
+
+    // Both children stop acting as the table comes, when the first item starts its hint.
+    const bc::TimelineCall table = playAfter("EatingBg", "EatingAni0", 0);
+    ASSERT_GE(table.time, 0);
+    EXPECT_TRUE(table.loop);
+    for (const char* child : {"Ch0", "Ch1"}) {
+        EXPECT_NEAR(playAfter(child, "Empty", 0).time, table.time, 1e-9) << child;
+        EXPECT_FALSE(playAfter(child, "Empty", 0).loop) << child;
+    }
 }
 
 TEST_F(KitchenBreakfastTest, FoodGivenToTheOtherChildGoesBackToTheTable) {

@@ -7,6 +7,7 @@ namespace activitytest {
 namespace {
 
 constexpr const char kSponge[] = "sounds/cleaning-with-sponge.mp3";
+constexpr const char kCompletion[] = "sounds/completion-sound-1.mp3";
 
 class KitchenScrubbingTest : public KitchenTest {
   protected:
@@ -31,6 +32,14 @@ TEST_F(KitchenScrubbingTest, TheCabinetIsSprayedThenWipedCleanOnTheMoveAfterItsL
     advanceTo(sprayed + 8.6);
     EXPECT_FALSE(tapLive("cabitem1")) << "the cloth is in sight but waits for the spray to finish";
     after(sprayed, 9.0);
+    // The spray runs for four seconds from where it was dropped, then the cue and the cloth's hint.
+    const double dropped = playAfter("cabinBg", "cabinitemDrop", 0).time;
+    ASSERT_GE(dropped, 0);
+    expectEffect("sounds/hand-shower.wav", dropped, 0.5, true);
+    EXPECT_NEAR(stopAfter(dropped), dropped + 4.5, kFrame);
+    expectEffect(kCompletion, dropped, 4.5, false);
+    expectPlay("cabinBg", "cabinitemRemove0", dropped, 7.5, false);
+    expectPlay("cabinBg", "cabinitemAni1", dropped, 9.0, true);
 
     // 39 moves over the dirt, one away (the foam goes, the run starts again), then 40 in a row.
     scrub("cabitem1", "cabinBg/dust", 39);
@@ -105,12 +114,20 @@ TEST_F(KitchenScrubbingTest, EachPlateIsScrubbedAndRinsedAndThreeComeInTurn) {
 
         tap("washitem1");
         const double tapped = h.now();
+        // The water runs four seconds from the tap's press animation, then the cue; the plate goes.
+        const double turned = playAfter("dishwashBg", "dishitemEmpty1", tapped - 0.2).time;
+        ASSERT_GE(turned, 0);
         EXPECT_FALSE(tapLive("washitem1")) << "one rinse a plate";
         advanceTo(tapped + 2.0);
+        expectPlay("dishwashBg", "NulWorking", turned, 0.3333, true);
+        expectEffect("sounds/shower.mp3", turned, 0.3333, true);
         EXPECT_FALSE(tapLive("washitem0")) << "no scrubbing under the running water";
         EXPECT_FALSE(node("dishwashBg/Bubble")->isVisible());
         after(tapped, 4.4);
         EXPECT_EQ(opacity("plateinneritem1"), 0) << "rinsed";
+        EXPECT_NEAR(stopAfter(turned + 0.5), turned + 4.3333, kFrame) << "the water stops";
+        expectPlay("dishwashBg", "NulEmpty", turned, 4.3333, false);
+        expectEffect(kCompletion, turned, 4.3333, false);
         after(tapped, 8.3333);
         if (n < 2) {
             EXPECT_EQ(plate->picture(), "cleaningplates/" + std::to_string(n + 1) + ".png");

@@ -50,12 +50,6 @@ class RoomTest : public ActivityTest {
         auto effects = h.calls("effect");
         return !effects.empty() && effects.back().argument == file;
     }
-    /// True when `file` was played looped since the last clearCalls().
-    bool playedLooped(const std::string& file) {
-        for (const auto& c : h.calls("effect"))
-            if (c.argument == file && c.value != 0) return true;
-        return false;
-    }
     /// Time of the first "stop all effects" since the last clearCalls(), or -1.
     double firstStop() {
         auto stops = h.calls("stopEffects");

@@ -71,6 +71,14 @@ TEST_F(WashingLaterStagesTest, TheSprayAnswersOnceAfterItsHintAndTheIronPressesT
     advanceTo(sprayed + 1);
     EXPECT_EQ(effectCount("sounds/hand-shower.wav"), 1);
     EXPECT_NEAR(pickUpWhenLive("ironBg/iron") - sprayed, 7.0, kSlack);
+    // The spray runs three seconds from its press animation, then the cue; the iron comes and hints.
+    const double spraying = playAfter("ironBg", "HandShowerWork0", 0).time;
+    ASSERT_GE(spraying, 0);
+    expectEffect("sounds/hand-shower.wav", spraying, 0.5, true);
+    EXPECT_NEAR(stopAfter(spraying), spraying + 3.5, kFrame) << "the spray stops";
+    expectEffect(kCompletion, spraying, 3.5, false);
+    expectPlay("ironBg", "ironCome0", spraying, 6.0, false);
+    expectPlay("ironBg", "ironAni0", spraying, 7.0, true);
 
     bc::Node* pressed = ironOf("pressdummy0");
     bc::Node* smoke = ironOf("ironSmoke");
@@ -78,6 +86,7 @@ TEST_F(WashingLaterStagesTest, TheSprayAnswersOnceAfterItsHintAndTheIronPressesT
     EXPECT_EQ(pressed->opacity(), 100);
     EXPECT_TRUE(smoke->isVisible());
     EXPECT_EQ(effectCount("sounds/iron-sound.mp3"), 1) << "the iron's loop starts once per contact";
+    EXPECT_TRUE(playedLooped("sounds/iron-sound.mp3"));
 
     // Off the garment the sound and smoke stop at once; back on, the loop starts from the beginning.
     const int stops = static_cast<int>(h.calls("stopEffects").size());
@@ -108,6 +117,9 @@ TEST_F(WashingLaterStagesTest, TheSprayAnswersOnceAfterItsHintAndTheIronPressesT
     expectAtRest(ironOf("iron"));
 
     EXPECT_NEAR(pickUpWhenLive("ironBg/pressitem1") - finished, 4.0, kSlack);
+    expectEffect(kCompletion, finished, 0.5, false);
+    expectPlay("ironBg", "ironRemove0", finished, 2.5, false);
+    expectPlay("ironBg", "pressitem1", finished, 4.0, true);
 }
 
 TEST_F(WashingLaterStagesTest, TheThirdIronedGarmentOpensTheLevelUpPopup) {

@@ -6,7 +6,6 @@ namespace activitytest {
 namespace {
 
 constexpr double kSlack = 3 * kFrame;  // a press is tried every other frame
-
 TEST_F(WashingTest, TheBoysTurnTakesEachThingInOrderAndHandsOverToTheGirl) {
     const double started = begin();
     EXPECT_TRUE(node(kBoy)->isVisible());
@@ -35,6 +34,7 @@ TEST_F(WashingTest, TheBoysTurnTakesEachThingInOrderAndHandsOverToTheGirl) {
     EXPECT_FALSE(node(kBoy)->isVisible());
     EXPECT_TRUE(node(kGirl)->isVisible());
     EXPECT_EQ(effectCount("sounds/put-clothesinmachine.mp3"), 2);
+    expectTurnCues(kBoy, true);
 }
 
 TEST_F(WashingTest, TheHoseGoesBackToTheShelfWhileTheWaterRuns) {
@@ -71,6 +71,7 @@ TEST_F(WashingTest, TheGirlsTurnEndsWithTheFirstClothToDry) {
     EXPECT_NEAR(firstEffect("sounds/dryclothesnow.mp3") - tapped, 13.0, kFrame);
     EXPECT_FALSE(node(kGirl)->isVisible());
     EXPECT_TRUE(node("cloth5")->isVisible()) << "every cloth lies ready on the grass";
+    expectTurnCues(kGirl, false);
 }
 
 struct HeldScale {

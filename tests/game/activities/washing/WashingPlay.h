@@ -13,6 +13,32 @@ namespace activitytest {
 inline const std::string kBoy = "washingclothBoy";
 inline const std::string kGirl = "washingclothGirl";
 
+inline constexpr const char kCompletion[] = "sounds/completion-sound-1.mp3";
+
+// What a step of a turn starts, counted from the animation that marks the step on the character.
+struct TurnCue {
+    const char* mark;       ///< the step's animation on the character ("itemDrop3", "MachineRun")
+    const char* sound;      ///< an effect it starts, or null
+    const char* animation;  ///< an animation it plays on the character, or null
+    double after;
+    bool looped;
+};
+
+// The garments' and supplies' sounds, the door, the water, the powder and the machine's run.
+inline const TurnCue kTurnCues[] = {
+    {"itemDrop0", "sounds/put-in-basket.mp3", nullptr, 0.5, false},
+    {"itemDrop0", kCompletion, nullptr, 1.5, false},
+    {"itemDrop2", nullptr, "MachineDoorClose", 4.5, false},
+    {"itemDrop2", "sounds/water-in-machine.mp3", nullptr, 6.5, false},
+    {"itemDrop3", "sounds/water-pipe.mp3", nullptr, 0.5, true},
+    {"itemDrop4", "sounds/surfandwhite-loop.mp3", nullptr, 0.5, true},
+    {"itemDrop5", "sounds/surfandwhite-loop.mp3", nullptr, 0.5, true},
+    {"MachineRun", "sounds/washing-machine.mp3", nullptr, 0, true},
+    {"MachineRun", kCompletion, nullptr, 6.0, false},
+    {"MachineRun", nullptr, "MachineStop", 8.0, false},
+    {"MachineRun", "sounds/open-door-machine.mp3", nullptr, 8.0, false},
+};
+
 class WashingTest : public ActivityTest {
   protected:
     /// Enters the washing and closes the big banner; returns the time the first stage starts.
@@ -115,6 +141,37 @@ class WashingTest : public ActivityTest {
         const double finished = h.now() - kFrame;
         release();
         return finished;
+    }
+
+    /// The cues of `who`'s turn, played; the boy's supplies end with the completion cue at once, the
+    /// girl's a second later.
+    void expectTurnCues(const std::string& who, bool boy) {
+        auto mark = [&](const std::string& animation) {
+            const double at = playAfter(who, animation, 0).time;
+            EXPECT_GE(at, 0) << animation << " on " << who;
+            return at;
+        };
+        for (const TurnCue& c : kTurnCues) {
+            SCOPED_TRACE(std::string(c.mark) + " of " + who);
+            if (c.sound) expectEffect(c.sound, mark(c.mark), c.after, c.looped);
+            if (c.animation) expectPlay(who, c.animation, mark(c.mark), c.after, c.looped);
+        }
+        EXPECT_TRUE(playAfter(who, "MachineRun", 0).loop) << "the machine's run loops";
+        for (const char* supply : {"itemDrop3", "itemDrop4", "itemDrop5"}) {
+            const double dropped = mark(supply);
+            EXPECT_NEAR(stopAfter(dropped), dropped + 4.5, kFrame) << supply << ": the pouring stops";
+            expectEffect(kCompletion, dropped, boy ? 4.5 : 5.5, false);
+        }
+        // Six seconds into the run the machine stops and is held at rest, the clean clothes in the drum.
+        const double run = mark("MachineRun");
+        EXPECT_NEAR(stopAfter(run), run + 6.0, kFrame) << "the machine's sound stops";
+        double held = -1;
+        for (const bc::TimelineCall& c : h.animations())
+            if (c.what == "goto" && c.node == who && c.frame == 1330 && c.time >= run) {
+                held = c.time;
+                break;
+            }
+        EXPECT_NEAR(held, run + 6.0, kFrame) << who << " is not held at frame 1330";
     }
 
     double entered = 0;  ///< when the washing was entered
