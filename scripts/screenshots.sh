@@ -23,6 +23,13 @@ run rate 8.1 --shot "8:$out/rate-panel.png" <<'IN'
 7.0 down 0 80 565
 7.1 up 0 80 565
 IN
+# The rate panel's "yes" asks a grown-up first.
+run gate 9.1 --shot "9:$out/parent-gate.png" <<'IN'
+7.0 down 0 80 565
+7.1 up 0 80 565
+8.0 down 0 290 265
+8.1 up 0 290 265
+IN
 run exit 8.1 --shot "8:$out/exit-popup.png" <<'IN'
 7.0 key back
 IN

@@ -18,6 +18,8 @@ Module.preRun.push(function () {
 // address is for the desktop).
 var bcPageSettings = {
   promo: { option: "--promo-server", fallback: "" },
+  // parental-gate=off lets links out without the grown-ups' question; on unless the page says so.
+  "parental-gate": { option: "--parental-gate", fallback: "on" },
 };
 
 function bcCommandLine(search) {

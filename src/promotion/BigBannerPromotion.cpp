@@ -1,6 +1,7 @@
 #include "promotion/BigBannerPromotion.h"
 
 #include "common/HitTest.h"
+#include "common/ParentGate.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"
@@ -75,10 +76,12 @@ void BigBannerPromotion::onTouchesBegan(const bc::Touch& touch) {
                 bc::log("Big 5");
                 const std::string link = gameStore().getString(kBannerLinkKey, "");
                 if (!link.empty()) {
-                    bc::log("Big 6");
-                    gameLinks().openUrl(link);
-                    bc::log("Big 7");
-                    bc::log("Big 9");
+                    ParentGate::askBeforeLink(this, link, [link] {
+                        bc::log("Big 6");
+                        gameLinks().openUrl(link);
+                        bc::log("Big 7");
+                        bc::log("Big 9");
+                    });
                 }
             }
             bc::log("Big 10");

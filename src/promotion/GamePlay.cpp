@@ -2,6 +2,7 @@
 
 #include "common/HitTest.h"
 #include "common/Music.h"
+#include "common/ParentGate.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"
@@ -108,6 +109,7 @@ void GamePlay::onTouchesBegan(const bc::Touch& touch) {
     for (int i = 0; i < kMoreAppPictureCount; ++i) {
         if (!picturesReady || !hitsShownBox(appSlots[i], touch.location)) continue;
         const std::string link = gameStore().getString(moreLinkKey(i), "");
-        if (i < kSlotsThatHandOverEmptyLinks || !link.empty()) gameLinks().openUrl(link);
+        if (i < kSlotsThatHandOverEmptyLinks || !link.empty())
+            ParentGate::askBeforeLink(this, link, [link] { gameLinks().openUrl(link); });
     }
 }

@@ -1,10 +1,12 @@
 #include "promotion/exitMenu.h"
 
 #include "common/Music.h"
+#include "common/ParentGate.h"
 #include "common/Platform.h"
 #include "common/loadAd.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/Scene.h"
 #include "engine/SceneReader.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
@@ -103,6 +105,11 @@ void exitMenu::loadDefault() {
 
 void exitMenu::onKeyReleased(bc::KeyCode key) {
     if (key != bc::KeyCode::Back) return;
+    // Over a grown-ups' gate the back key closes the gate, and only that.
+    if (ParentGate* gate = ParentGate::openOn(gameDirector().runningScene())) {
+        gate->dismiss();
+        return;
+    }
     if (popupShown) {
         close(true);
     } else if (waitingForPromotionLayer) {

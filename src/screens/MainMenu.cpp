@@ -5,6 +5,7 @@
 
 #include "common/ClosePoll.h"
 #include "common/HitTest.h"
+#include "common/ParentGate.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"
@@ -237,10 +238,13 @@ bool MainMenu::onTouchBegan(const bc::Touch& touch) {
     }
 
     if (rateYesActive && hitsBox(rateYes_, at)) {
-        gameLinks().openUrl(kStorePageAddress);
-        rateTimeline_->play("rateusout", false);
-        blockFor(0.5);
-        rateYesActive = false;
+        // Refused, the gate leaves the panel showing and "yes" still armed.
+        ParentGate::ask(this, [this] {
+            gameLinks().openUrl(kStorePageAddress);
+            rateTimeline_->play("rateusout", false);
+            blockFor(0.5);
+            rateYesActive = false;
+        });
     }
 
     if (rateNoActive && hitsBox(rateNo_, at)) {

@@ -1,6 +1,7 @@
 #include "screens/kelpoAppsPolicy.h"
 
 #include "common/HitTest.h"
+#include "common/ParentGate.h"
 #include "common/Platform.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -34,6 +35,16 @@ bool kelpoAppsPolicy::init(bc::Menu* menu, bc::Layer* host) {
 }
 
 void kelpoAppsPolicy::showpolicyBg() {
+    // The page goes out only past a grown-up; refused, the popup reports itself closed at once, as its
+    // cross would, and the title takes taps again at its next look.
+    if (gameStore().getBool(kPrivacyLoadKey, false)) {
+        buildPolicy(false);
+        return;
+    }
+    ParentGate::ask(this, [this] { buildPolicy(true); }, [this] { closePolicy(); });
+}
+
+void kelpoAppsPolicy::buildPolicy(bool withPage) {
     auto panel = bc::Sprite::create("privecypolicy/backPenal.png");
     panel->setPosition(480, 320);
     panel->setName("backPenal");
@@ -46,7 +57,7 @@ void kelpoAppsPolicy::showpolicyBg() {
     white_ = white.get();
     addChild(white, 0);
 
-    if (!gameStore().getBool(kPrivacyLoadKey, false)) {
+    if (withPage) {
         auto view = bc::WebView::create();
         view->loadURL(privacyAddress());
         view->setPosition(475.26f, 304.47f);
@@ -71,6 +82,11 @@ void kelpoAppsPolicy::onEntryTransitionFinished() {
 
 bool kelpoAppsPolicy::onTouchBegan(const bc::Touch& touch) {
     if (!cross_ || !cross_->isVisible() || !hitsBox(cross_, touch.location)) return false;
+    closePolicy();
+    return false;
+}
+
+void kelpoAppsPolicy::closePolicy() {
     gameStore().setBool(kPrivacyLoadKey, true);
     if (backPanel_) backPanel_->setVisible(false);
     // No web view exists when the popup was opened after an earlier close.
@@ -78,7 +94,6 @@ bool kelpoAppsPolicy::onTouchBegan(const bc::Touch& touch) {
         webView_->removeFromParent(true);
         webView_ = nullptr;
     }
-    cross_->setVisible(false);
+    if (cross_) cross_->setVisible(false);
     if (white_) white_->setVisible(false);
-    return false;
 }

@@ -30,7 +30,8 @@ class kelpoAppsPolicy : public bc::Layer, public Music {
     /// The privacy page's address (a build setting plus the page's path).
     static std::string privacyAddress();
 
-    /// Builds the panel, the web view (unless the popup was closed before) and the cross.
+    /// Builds the panel, the web view (unless the popup was closed before) and the cross; the page
+    /// waits for a grown-up's answer (see ParentGate).
     void showpolicyBg();
 
     void onEntryTransitionFinished() override;
@@ -40,6 +41,9 @@ class kelpoAppsPolicy : public bc::Layer, public Music {
     virtual bool init(bc::Menu* menu, bc::Layer* host);
 
   private:
+    void buildPolicy(bool withPage);
+    void closePolicy();
+
     std::shared_ptr<bc::TouchListener> touchListener_;
     bc::Layer* host_ = nullptr;
     bc::WebView* webView_ = nullptr;

@@ -12,6 +12,9 @@
 #                                         flags), or not
 #   # expect T y NAME Y                   the first node named NAME sits at height Y (whole units, the
 #                                         fraction dropped)
+#   # args ARG...                         more arguments for the game (e.g. --parental-gate off)
+#   # log TEXT                            the run's --log output has a line containing TEXT
+#   # nolog TEXT                          ... and none containing TEXT
 #
 # Usage: cmake -DEXE=... -DASSETS=... -DSCRIPT=... -DWORK=... -P RunScript.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -20,6 +23,9 @@ file(STRINGS ${SCRIPT} lines)
 
 set(seconds 10)
 set(strict "")
+set(args "")
+set(logged "")
+set(unlogged "")
 set(expectations "")
 set(times "")
 foreach(line IN LISTS lines)
@@ -27,6 +33,13 @@ foreach(line IN LISTS lines)
     set(seconds ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# strict")
     set(strict --strict)
+  elseif(line MATCHES "^# args (.+)$")
+    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND args ${more})
+  elseif(line MATCHES "^# log (.+)$")
+    list(APPEND logged "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# nolog (.+)$")
+    list(APPEND unlogged "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# expect ([0-9.]+) (.+)$")
     list(APPEND times ${CMAKE_MATCH_1})
     string(REPLACE " " "|" what "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
@@ -34,6 +47,10 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES times)
+set(log "")
+if(logged OR unlogged)
+  set(log --log)
+endif()
 
 set(dumps "")
 foreach(t IN LISTS times)
@@ -41,13 +58,27 @@ foreach(t IN LISTS times)
 endforeach()
 
 execute_process(COMMAND ${EXE} --headless --assets ${ASSETS} --data-dir ${WORK}/data --seconds ${seconds}
-                        --input ${SCRIPT} ${strict} ${dumps}
+                        --input ${SCRIPT} ${strict} ${dumps} ${args} ${log}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "brightchores exited with ${status}\n${out}\n${err}")
 endif()
 
 set(failures 0)
+foreach(text IN LISTS logged)
+  string(FIND "${err}" "${text}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "the log has no line with '${text}'")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+foreach(text IN LISTS unlogged)
+  string(FIND "${err}" "${text}" at)
+  if(NOT at EQUAL -1)
+    message(SEND_ERROR "the log has a line with '${text}'")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
 foreach(what IN LISTS expectations)
   string(REPLACE "|" ";" parts "${what}")
   list(GET parts 0 t)

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace bc {
 
@@ -36,8 +38,22 @@ public:
 /// Makes the game's application object; runMain calls it once.
 using AppFactory = std::function<std::unique_ptr<Application>()>;
 
-/// Game-specific command-line options: "--name" → handler taking the option's value.
-using ExtraOptions = std::map<std::string, std::function<void(const std::string&)>>;
+/// One game-specific command-line option: its handler, and the values it takes (any when empty; a
+/// value outside the list is a malformed command line).
+struct ExtraOption {
+    std::function<void(const std::string&)> apply;
+    std::vector<std::string> values;
+
+    /// An option taking any value (the handler alone converts, so a map can be written as pairs).
+    template <class Handler, class = std::enable_if_t<std::is_invocable_v<Handler, const std::string&>>>
+    ExtraOption(Handler handler) : apply(std::move(handler)) {}
+    /// An option taking one of `accepted`.
+    ExtraOption(std::function<void(const std::string&)> handler, std::vector<std::string> accepted)
+        : apply(std::move(handler)), values(std::move(accepted)) {}
+};
+
+/// Game-specific command-line options: "--name" → its handler and accepted values.
+using ExtraOptions = std::map<std::string, ExtraOption>;
 
 /// Runs the executable: parses the command line (see docs/command-line.md), builds the services,
 /// the window or the headless loop, launches the application and runs until the end.

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -19,6 +20,12 @@ bool parseTimed(const std::string& text, TimedOutput& out) {
     if (colon == std::string::npos || colon + 1 == text.size()) return false;
     out.file = text.substr(colon + 1);
     return parseNumber(text.substr(0, colon), out.time);
+}
+
+std::string joined(const std::vector<std::string>& words, const char* between) {
+    std::string text;
+    for (const auto& word : words) text += (text.empty() ? "" : between) + word;
+    return text;
 }
 
 }  // namespace
@@ -104,7 +111,12 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, const ExtraOpt
             (arg == "--shot" ? options.shots : options.dumps).push_back(out);
         } else if (auto it = extra.find(arg); it != extra.end()) {
             if (!value(text)) return std::nullopt;
-            extraValues.emplace_back(&it->second, text);
+            const std::vector<std::string>& accepted = it->second.values;
+            if (!accepted.empty() && std::find(accepted.begin(), accepted.end(), text) == accepted.end()) {
+                error = arg + " takes " + joined(accepted, " or ") + ", not '" + text + "'";
+                return std::nullopt;
+            }
+            extraValues.emplace_back(&it->second.apply, text);
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return std::nullopt;
@@ -134,7 +146,8 @@ std::string usageText(const ExtraOptions& extra) {
            "  --seed N              seed of the random source (default 1)\n"
            "  --assets DIR          resource root (default: the built asset folder)\n"
            "  --renderer sdl|gles   drawing backend: SDL's renderer (default) or OpenGL ES 2\n";
-    for (const auto& [name, handler] : extra) text += "  " + name + " VALUE\n";
+    for (const auto& [name, option] : extra)
+        text += "  " + name + " " + (option.values.empty() ? "VALUE" : joined(option.values, "|")) + "\n";
     return text;
 }
 

@@ -26,9 +26,9 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 
 constexpr const char kStoreWebPage[] = "https://play.google.com/store/";
 
-// Whatever a caller hands in is logged in a printable form only, so a hostile address cannot
-// forge log lines either.
-std::string printable(const std::string& address) {
+}  // namespace
+
+std::string printableAddress(const std::string& address) {
     std::string out;
     for (unsigned char c : address.substr(0, 200)) {
         if (c < 0x20 || c == 0x7F) {
@@ -43,15 +43,22 @@ std::string printable(const std::string& address) {
     return out;
 }
 
+void logHandedOver(const std::string& address) {
+    log("open link: %s", printableAddress(address).c_str());
+}
+
+namespace {
+
 class DesktopLinkOpener : public LinkOpener {
   public:
     explicit DesktopLinkOpener(Spawner spawn) : spawn_(std::move(spawn)) {}
 
     bool openUrl(const std::string& address) override {
         if (!isOpenableAddress(address)) {
-            log("open link refused: \"%s\"", printable(address).c_str());
+            log("open link refused: \"%s\"", printableAddress(address).c_str());
             return false;
         }
+        logHandedOver(address);
         std::string target = desktopAddressFor(address);
         if (!spawn_ || !spawn_({"xdg-open", target})) {
             log("open link failed: cannot start xdg-open for %s", target.c_str());
@@ -117,7 +124,8 @@ RecordingLinkOpener::RecordingLinkOpener(std::function<double()> clock) : clock_
 
 bool RecordingLinkOpener::openUrl(const std::string& address) {
     bool accepted = isOpenableAddress(address);
-    if (!accepted) log("open link refused: \"%s\"", printable(address).c_str());
+    if (accepted) logHandedOver(address);
+    else log("open link refused: \"%s\"", printableAddress(address).c_str());
     calls_.push_back({clock_ ? clock_() : 0.0, address, accepted});
     return accepted;
 }

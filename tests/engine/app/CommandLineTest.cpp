@@ -42,9 +42,23 @@ TEST(CommandLine, ParsesTheFullContract) {
 }
 
 TEST(CommandLine, UsageListsTheGamesOwnOptions) {
-    ExtraOptions extra{{"--promo-server", [](const std::string&) {}}};
-    EXPECT_NE(usageText(extra).find("--promo-server"), std::string::npos);
+    ExtraOptions extra{{"--promo-server", [](const std::string&) {}},
+                       {"--parental-gate", {[](const std::string&) {}, {"on", "off"}}}};
+    EXPECT_NE(usageText(extra).find("--promo-server VALUE"), std::string::npos);
+    EXPECT_NE(usageText(extra).find("--parental-gate on|off"), std::string::npos);
     EXPECT_NE(usageText(extra).find("--data-dir"), std::string::npos);
+}
+
+TEST(CommandLine, AGameOptionWithChoicesTakesOnlyThem) {
+    std::string gate = "unset";
+    ExtraOptions extra{{"--parental-gate", {[&](const std::string& v) { gate = v; }, {"on", "off"}}}};
+    std::string error;
+    ASSERT_TRUE(parse({"--parental-gate", "off"}, error, extra)) << error;
+    EXPECT_EQ(gate, "off");
+    gate = "unset";
+    EXPECT_FALSE(parse({"--parental-gate", "maybe"}, error, extra));
+    EXPECT_EQ(error, "--parental-gate takes on or off, not 'maybe'");
+    EXPECT_EQ(gate, "unset") << "a refused command line applies none of the game's options";
 }
 
 TEST(CommandLine, RejectsMalformedArguments) {

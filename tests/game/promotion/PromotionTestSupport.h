@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "../GateSwitch.h"
 #include "LocalHttpServer.h"
 #include "app/BrightChoresApp.h"
 #include "engine/FileUtils.h"
@@ -127,6 +128,8 @@ class PromotionTest : public testing::Test {
         settle(0.1);
     }
 
+    // The layers' links go out at once here; the gate in front of them has its own scenarios.
+    gatetest::GateSwitch gateOff{false};
     // The server outlives the harness: the engine's network workers stop before it does.
     bc::test::LocalHttpServer server;
     bc::Harness h{harnessOptions()};

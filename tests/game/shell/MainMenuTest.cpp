@@ -1,4 +1,5 @@
 // The title menu: intro, play, the title's greeting, the rate panel and the two waiting states.
+#include "../GateSwitch.h"
 #include "ShellHarness.h"
 #include "engine/EventDispatcher.h"
 
@@ -74,6 +75,7 @@ TEST_F(MainMenuTest, PlayLeadsToTheSelectionOneAndAHalfSecondsLaterAndOnlyOnce) 
 }
 
 TEST_F(MainMenuTest, RatePanelYesOpensTheStorePageOncePerShowing) {
+    const gatetest::GateSwitch gateOff{false};
     launchToTitle();
     advanceTo(kTitleReady + 3.0);
 

@@ -1,5 +1,6 @@
 // The privacy popup: opened from the title's hidden button, closed by its cross, reported to the
 // title through "privacyload".
+#include "../GateSwitch.h"
 #include "ShellHarness.h"
 #include "engine/Layer.h"
 #include "engine/WebView.h"
@@ -21,6 +22,7 @@ bc::WebView* findWebView(bc::Node* node) {
 }
 
 TEST_F(PrivacyTest, CrossClosesThePopupAndTheTitleTakesTapsWithinTwoSeconds) {
+    const gatetest::GateSwitch gateOff{false};
     launchToTitle();
     advanceTo(kTitleReady + 3.0);
 

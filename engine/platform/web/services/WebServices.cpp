@@ -69,9 +69,10 @@ class TabLinkOpener final : public LinkOpener {
   public:
     bool openUrl(const std::string& address) override {
         if (!isOpenableAddress(address)) {
-            log("open link refused: \"%s\"", address.substr(0, 200).c_str());
+            log("open link refused: \"%s\"", printableAddress(address).c_str());
             return false;
         }
+        logHandedOver(address);
         bc_open_tab(desktopAddressFor(address).c_str());
         return true;
     }
