@@ -1,5 +1,7 @@
-// Rendering benchmark: a 200-sprite scene with running actions, stepped on the fixed clock and drawn by
-// the offscreen software backend. Prints the update+draw CPU time per frame (median and p95) and how
+// Rendering benchmark: a 200-sprite scene with running actions (moves, quarter turns, fades; every tenth
+// sprite added), stepped on the fixed clock and drawn by the offscreen software backend, once with the
+// sprites at the bench's scales (0.5 to 1.5) and once all at scale 1. Prints the update+draw CPU time per
+// frame (median and p95) for each, beside the same frames drawn by SDL's software renderer alone, and how
 // many simulated seconds a headless run covers per wall-clock second, with and without drawing.
 #include <time.h>
 
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../engine/src/render/SdlRenderer.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ImageTexture.h"
@@ -19,7 +22,7 @@ namespace {
 
 constexpr int kSprites = 200;
 constexpr int kWarmUpFrames = 60;
-constexpr int kMeasuredFrames = 900;
+constexpr int kMeasuredFrames = 900;  // ten rounds of the sprites' 3 s sequence, a quarter turn each
 constexpr double kThroughputWallSeconds = 3.0;
 
 double threadCpuSeconds() {
@@ -28,7 +31,7 @@ double threadCpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-std::shared_ptr<bc::Scene> buildScene(bc::Random& random) {
+std::shared_ptr<bc::Scene> buildScene(bc::Random& random, bool unscaled) {
     // One shared 64 x 64 picture with a soft edge, like the game's buttons and objects.
     bc::Image picture = bc::Image::filled(64, 64, {255, 255, 255, 255});
     for (int y = 0; y < 64; ++y)
@@ -41,7 +44,8 @@ std::shared_ptr<bc::Scene> buildScene(bc::Random& random) {
     for (int i = 0; i < kSprites; ++i) {
         auto sprite = bc::Sprite::createWithTexture(texture);
         sprite->setPosition(random.uniform(40, 920), random.uniform(40, 600));
-        sprite->setScale(random.uniform(0.5f, 1.5f));
+        const float scale = random.uniform(0.5f, 1.5f);  // drawn either way: both scenes share their places
+        sprite->setScale(unscaled ? 1.0f : scale);
         sprite->setAdditive(i % 10 == 0);
         const bc::Vec2 step{random.uniform(-60, 60), random.uniform(-60, 60)};
         sprite->run(bc::act::repeatForever(
@@ -59,48 +63,74 @@ double percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
-}  // namespace
+// SDL's software renderer drawing everything itself: the surface is not in the one layout our own
+// pixel loops write, so the backend leaves every copy, stretch, turn and triangle to SDL.
+std::unique_ptr<bc::Renderer> createSdlAloneRenderer(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<bc::SdlRenderer>(renderer, surface, bc::SdlRenderer::Output::Surface);
+}
 
-int main() {
+struct Figures {
+    std::vector<double> update, draw, total;
+};
+
+// The scene from the start, its frames updated and drawn by `renderer`.
+Figures measure(bool unscaled, bc::Renderer& renderer) {
     bc::Director director;
     director.setAnimationInterval(1.0 / 30.0);
-    director.runWithScene(buildScene(director.random()));
-    auto renderer = bc::createOffscreenRenderer(960, 640);
-    if (!renderer) {
-        std::fprintf(stderr, "offscreen renderer unavailable\n");
-        return 1;
-    }
-
-    auto frame = [&] {
+    director.runWithScene(buildScene(director.random(), unscaled));
+    for (int i = 0; i < kWarmUpFrames; ++i) {
         director.tick();
-        renderer->drawFrame(director.drawList());
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-
-    std::vector<double> update, draw, total;
+        renderer.drawFrame(director.drawList());
+    }
+    Figures figures;
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const double t0 = threadCpuSeconds();
         director.tick();
         const double t1 = threadCpuSeconds();
-        renderer->drawFrame(director.drawList());
+        renderer.drawFrame(director.drawList());
         const double t2 = threadCpuSeconds();
-        update.push_back((t1 - t0) * 1e3);
-        draw.push_back((t2 - t1) * 1e3);
-        total.push_back((t2 - t0) * 1e3);
+        figures.update.push_back((t1 - t0) * 1e3);
+        figures.draw.push_back((t2 - t1) * 1e3);
+        figures.total.push_back((t2 - t0) * 1e3);
     }
-    std::printf("render_bench: %d sprites with running actions, offscreen software backend 960x640\n",
+    return figures;
+}
+
+void print(const char* what, const Figures& f) {
+    std::printf("  %-34s update+draw median %6.3f  p95 %6.3f | update median %6.3f  p95 %6.3f | draw median %6.3f  "
+                "p95 %6.3f\n",
+                what, percentile(f.total, 0.5), percentile(f.total, 0.95), percentile(f.update, 0.5),
+                percentile(f.update, 0.95), percentile(f.draw, 0.5), percentile(f.draw, 0.95));
+}
+
+}  // namespace
+
+int main() {
+    auto ours = bc::createOffscreenRenderer(960, 640);
+    auto sdlAlone = createSdlAloneRenderer(960, 640);
+    if (!ours || !sdlAlone) {
+        std::fprintf(stderr, "offscreen renderer unavailable\n");
+        return 1;
+    }
+    std::printf("render_bench: %d sprites with running actions, offscreen software backend 960x640, CPU ms/frame\n",
                 kSprites);
-    std::printf("  update+draw CPU ms/frame: median %.3f  p95 %.3f\n", percentile(total, 0.5),
-                percentile(total, 0.95));
-    std::printf("  update CPU ms/frame:      median %.3f  p95 %.3f\n", percentile(update, 0.5),
-                percentile(update, 0.95));
-    std::printf("  draw CPU ms/frame:        median %.3f  p95 %.3f\n", percentile(draw, 0.5),
-                percentile(draw, 0.95));
-    std::printf("  draw commands %zu, vertices %zu\n", director.drawList().commands().size(),
-                director.drawList().vertexCount());
+    for (bool unscaled : {false, true}) {
+        std::printf(" %s\n", unscaled ? "every sprite at scale 1" : "sprites at scales 0.5 to 1.5");
+        print("ours", measure(unscaled, *ours));
+        print("baseline: SDL's software renderer", measure(unscaled, *sdlAlone));
+    }
 
     // Headless throughput: run as fast as possible for a few wall seconds, drawing every frame (as a
     // window does) and drawing nothing (as --headless does between screenshots).
+    bc::Director director;
+    director.setAnimationInterval(1.0 / 30.0);
+    director.runWithScene(buildScene(director.random(), false));
     auto simulatedPerWallSecond = [&](const auto& step) {
         using Clock = std::chrono::steady_clock;
         const double simulatedStart = director.time();
@@ -113,8 +143,13 @@ int main() {
         return (director.time() - simulatedStart) / wall;
     };
     std::printf("  headless: %.1f simulated seconds per wall second (update + draw, 1/30 s frames)\n",
-                simulatedPerWallSecond(frame));
+                simulatedPerWallSecond([&] {
+                    director.tick();
+                    ours->drawFrame(director.drawList());
+                }));
     std::printf("  headless: %.1f simulated seconds per wall second (update only, as between shots)\n",
                 simulatedPerWallSecond([&] { director.tick(); }));
+    std::printf("  draw commands %zu, vertices %zu\n", director.drawList().commands().size(),
+                director.drawList().vertexCount());
     return 0;
 }

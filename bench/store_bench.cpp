@@ -1,6 +1,6 @@
 // Store write latency per frame: a typical frame makes a few writes and then ends (one durable
 // save). Prints the median, 99th percentile and maximum over many frames, for a store holding about
-// as many keys as the game uses.
+// as many keys as the game uses, saving in the frame and, as the game's does, in the background.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -73,6 +73,13 @@ int main(int argc, char** argv) {
               }));
         print("frame of unchanged writes (no save)",
               measure(*store, frames, [](bc::KeyValueStore& s, int) { s.setBool("touchState", true); }));
+    }
+    {
+        // The game's store hands each save to a writer thread; the frame pays for the formatting only.
+        auto store = bc::createFileStore(path, /*saveInBackground=*/true);
+        print("frame of 1 write, saved in the background", measure(*store, frames, [](bc::KeyValueStore& s, int n) {
+                  s.setBool("touchState", n % 2 == 0);
+              }));
     }
     std::filesystem::remove_all(pattern);
     return 0;

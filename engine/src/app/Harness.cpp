@@ -73,6 +73,8 @@ void Harness::advance(double seconds) {
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames && !runtime_->director().isEndRequested(); ++i) runtime_->frame();
+    // A step ends with its frames' writes on disk, where a test may read them.
+    runtime_->services().store->waitUntilSaved();
 }
 
 void Harness::advanceTo(double t) {

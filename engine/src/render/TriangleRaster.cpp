@@ -223,6 +223,42 @@ struct Stepper {
     }
 };
 
+// Eight steppers of one line side by side, for eight pixels in a row: lane k is k steps ahead of the
+// first, and every lane moves eight steps at a time. Unsigned, as the remainders stay below twice a
+// divisor that fits 31 bits.
+typedef uint32_t Lanes __attribute__((vector_size(32)));
+constexpr int kLanes = int(sizeof(Lanes) / 4);
+
+struct LaneStepper {
+    Lanes aheadQuotient{}, aheadRemainder{};  // lane k's lead on the first: k steps
+    uint32_t stepQuotient = 0, stepRemainder = 0, divisor = 1;  // eight steps
+    Lanes quotient{}, remainder{};
+
+    LaneStepper(int64_t step, int64_t d) : divisor(uint32_t(d)) {
+        for (int k = 0; k < kLanes; ++k) {
+            const int64_t q = floorDiv(step * k, d);
+            aheadQuotient[k] = uint32_t(q);
+            aheadRemainder[k] = uint32_t(step * k - q * d);
+        }
+        const int64_t q = floorDiv(step * kLanes, d);
+        stepQuotient = uint32_t(q);
+        stepRemainder = uint32_t(step * kLanes - q * d);
+    }
+    // The lanes from the first one's quotient and remainder.
+    BC_PIXEL_INLINE void start(uint32_t firstQuotient, uint32_t firstRemainder) {
+        remainder = firstRemainder + aheadRemainder;
+        const Lanes carry = (Lanes)(remainder >= divisor);  // all bits set where true
+        remainder -= divisor & carry;
+        quotient = firstQuotient + aheadQuotient - carry;
+    }
+    BC_PIXEL_INLINE void next() {
+        remainder += stepRemainder;
+        const Lanes carry = (Lanes)(remainder >= divisor);
+        remainder -= divisor & carry;
+        quotient += stepQuotient - carry;
+    }
+};
+
 BC_PIXEL_LOOP void draw(const Triangle& tri, const RasterPicture& picture, bool additive, const RasterFrame& frame,
                         std::vector<uint32_t>& texels) {
     // Inside edge i means edge[i] + bias[i] + x * stepX[i] >= 0 for the pixel x of the row: x from
@@ -238,6 +274,7 @@ BC_PIXEL_LOOP void draw(const Triangle& tri, const RasterPicture& picture, bool 
     const int64_t columnStep = tri.stepX[0] * tri.columnFrom0 + tri.stepX[1] * tri.columnFrom1;
     const int64_t rowStep = tri.stepX[0] * tri.rowFrom0 + tri.stepX[1] * tri.rowFrom1;
     Stepper<int32_t> column(0, columnStep, tri.area), row(0, rowStep, tri.area);
+    LaneStepper columns(columnStep, tri.area), rows(rowStep, tri.area);
     texels.resize(size_t(tri.width));
     uint32_t* out = texels.data();
     const auto* source = reinterpret_cast<const uint32_t*>(picture.pixels);
@@ -262,10 +299,15 @@ BC_PIXEL_LOOP void draw(const Triangle& tri, const RasterPicture& picture, bool 
             // fetch the frame ahead by itself.
             if (y + 1 < tri.height)
                 for (int64_t at = from * 4; at < to * 4; at += 64) __builtin_prefetch(line + frame.pitch + at, 1);
-            for (int i = 0; i < count; ++i) {
-                out[i] = source[size_t(row.quotient) * width + size_t(column.quotient)];
-                column.next();
-                row.next();
+            // Eight texels' places at a time, then their fetches; lanes past the run are not fetched.
+            columns.start(uint32_t(column.quotient), uint32_t(column.remainder));
+            rows.start(uint32_t(row.quotient), uint32_t(row.remainder));
+            for (int i = 0; i < count; i += kLanes) {
+                const Lanes at = rows.quotient * uint32_t(width) + columns.quotient;
+                const int n = std::min(kLanes, count - i);
+                for (int k = 0; k < n; ++k) out[i + k] = source[at[k]];
+                columns.next();
+                rows.next();
             }
             blendModulated(reinterpret_cast<const uint8_t*>(out), line + from * 4, size_t(count), tri.colour, additive);
         }

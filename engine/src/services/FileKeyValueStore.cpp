@@ -3,12 +3,21 @@
 // Durability: the new state goes to "<file>.tmp" in the same folder, is fsync'ed, renamed over the
 // file, and the folder is fsync'ed, so after a crash at any moment the file holds either the
 // previous or the new complete state. The file format is described in docs/store-format.md.
+//
+// Saving in the background: the frame only formats its state and hands it to a writer thread, which
+// saves the latest state handed over, one save after the other; the two fsyncs (milliseconds, far more
+// on a busy disk) then no longer hold the frame.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "StoreFormat.h"
 #include "WriteAll.h"
@@ -63,15 +72,27 @@ std::string folderOf(const std::string& path) {
 
 class FileStore : public MemoryStore {
   public:
-    explicit FileStore(std::string path) : path_(std::move(path)) { load(); }
-    ~FileStore() override { endFrame(); }
+    FileStore(std::string path, bool background) : path_(std::move(path)), background_(background) { load(); }
+    ~FileStore() override {
+        endFrame();
+        stopWriter();
+    }
 
     void endFrame() override {
+        // A background save that failed is tried again with the state as it is now.
+        if (saveFailed_.exchange(false)) dirty_ = true;
         if (!dirty_ || memoryOnly_) return;
-        if (save()) {
+        if (background_) {
+            hand(formatStore(values_));
             dirty_ = false;
-            failing_ = false;
+            return;
         }
+        if (save(formatStore(values_))) dirty_ = false;
+    }
+
+    void waitUntilSaved() override {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !pending_ && !saving_; });
     }
 
   private:
@@ -144,9 +165,52 @@ class FileStore : public MemoryStore {
         values_.clear();
     }
 
-    bool save() {
+    // The writer thread, started with the first save handed over.
+    void hand(std::string data) {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = std::move(data);  // a state not yet taken up is outdated by this one
+        }
+        if (!writer_.joinable()) writer_ = std::thread([this] { writeLoop(); });
+        wake_.notify_one();
+    }
+
+    void writeLoop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return pending_ || stopping_; });
+            if (!pending_) return;  // stopping, and everything handed over is saved
+            std::string data = std::move(*pending_);
+            pending_.reset();
+            saving_ = true;
+            lock.unlock();
+            const bool saved = save(data);
+            lock.lock();
+            saving_ = false;
+            if (!saved) saveFailed_ = true;
+            idle_.notify_all();
+        }
+    }
+
+    void stopWriter() {
+        if (!writer_.joinable()) return;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        writer_.join();
+    }
+
+    // On the writer thread when saving in the background, else on the main thread.
+    bool save(const std::string& data) {
+        if (!writeFile(data)) return false;
+        failing_ = false;
+        return true;
+    }
+
+    bool writeFile(const std::string& data) {
         std::string temp = path_ + ".tmp";
-        std::string data = formatStore(values_);
         // Made fresh every time: a stale temporary file goes first, and the exclusive create never
         // follows a link planted under that name (which would write outside the folder, and then
         // turn the store itself into that link).
@@ -184,8 +248,16 @@ class FileStore : public MemoryStore {
     }
 
     std::string path_;
-    bool failing_ = false;
+    const bool background_;
+    bool failing_ = false;     // belongs to whichever thread saves
     bool memoryOnly_ = false;  // the file is there but could not be read: never overwrite it
+    // Between the main thread and the writer.
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::optional<std::string> pending_;
+    bool saving_ = false, stopping_ = false;
+    std::atomic<bool> saveFailed_{false};
+    std::thread writer_;
 };
 
 }  // namespace
@@ -194,8 +266,8 @@ std::unique_ptr<KeyValueStore> createMemoryStore() {
     return std::make_unique<MemoryStore>();
 }
 
-std::unique_ptr<KeyValueStore> createFileStore(const std::string& path) {
-    return std::make_unique<FileStore>(path);
+std::unique_ptr<KeyValueStore> createFileStore(const std::string& path, bool saveInBackground) {
+    return std::make_unique<FileStore>(path, saveInBackground);
 }
 
 }  // namespace bc

@@ -7,7 +7,7 @@ namespace bc {
 Services createDesktopServices(const ServiceOptions& options) {
     Services s;
     s.files = createDiskFileUtils(options.assetRoot, options.dataDir);
-    s.store = createFileStore(s.files->writablePath() + kStoreFileName);
+    s.store = createFileStore(s.files->writablePath() + kStoreFileName, /*saveInBackground=*/true);
     if (options.headless) {
         s.audio = std::make_unique<RecordingAudio>(s.files->resolver(), options.clock);
         s.links = std::make_unique<RecordingLinkOpener>(options.clock);

@@ -252,6 +252,42 @@ TEST(Store, FailedWritesAreLoggedOnceAndRetried) {
     EXPECT_EQ(createFileStore(folder + "/store.txt")->getInt("n", 0), 2);
 }
 
+TEST(Store, SavingInTheBackgroundKeepsTheLatestStateAndRetriesFailures) {
+    TempDir dir;
+    const std::string folder = dir / "sub", path = folder + "/store.txt";
+    std::filesystem::create_directory(folder);
+    {
+        auto store = createFileStore(path, /*saveInBackground=*/true);
+        store->setInt("b", 5);
+        store->endFrame();
+        store->waitUntilSaved();
+        EXPECT_EQ(createFileStore(path)->getInt("b", 0), 5);
+        // Frames faster than the disk: the last state handed over is the one that stays.
+        for (int n = 1; n <= 40; ++n) {
+            store->setInt("n", n);
+            store->endFrame();
+        }
+    }  // the store waits for its last save
+    EXPECT_EQ(createFileStore(path)->getInt("n", 0), 40);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    auto store = createFileStore(path, /*saveInBackground=*/true);
+    std::filesystem::remove_all(folder);  // the folder vanishes under the store
+    LogConfig::clearLines();
+    for (int n : {1, 2}) {
+        store->setInt("n", n);
+        store->endFrame();
+        store->waitUntilSaved();
+    }
+    store->endFrame();  // still dirty: tried again
+    store->waitUntilSaved();
+    EXPECT_EQ(test::logLinesContaining("store: cannot"), 1);
+    std::filesystem::create_directory(folder);
+    store->endFrame();
+    store->waitUntilSaved();
+    EXPECT_EQ(createFileStore(path)->getInt("n", 0), 2);
+}
+
 // The state a writer child stores in frame `n`: every value is derived from n, so a reader can
 // tell a complete state from a torn one.
 void writeFrame(KeyValueStore& store, int n) {
