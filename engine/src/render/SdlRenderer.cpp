@@ -48,12 +48,12 @@ void copyWords(const uint8_t* from, uint8_t* to, size_t count) {
 }
 
 // The picture's pixels in the offscreen frame's order (see Uploaded::inFrameOrder).
-const uint8_t* inFrameOrder(const std::vector<uint8_t>& rgba, std::vector<uint8_t>& kept) {
-    if (kept.size() != rgba.size()) {
-        kept.resize(rgba.size());
-        swapRedAndBlue(rgba.data(), kept.data(), rgba.size() / 4);
+const uint8_t* inFrameOrder(const std::vector<uint8_t>& rgba, std::unique_ptr<uint8_t[]>& kept) {
+    if (!kept) {
+        kept.reset(new uint8_t[rgba.size()]);  // left uninitialised: every byte is written next
+        swapRedAndBlue(rgba.data(), kept.get(), rgba.size() / 4);
     }
-    return kept.data();
+    return kept.get();
 }
 
 bool holdsAlpha32(Uint32 format) {
@@ -105,7 +105,7 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Tex
     entry.image = &image;
     classify(image, entry.opaque, entry.solid);
     if (entry.solid) entry.colour = image.at(0, 0);
-    return &(textures_[picture->id()] = entry);
+    return &(textures_[picture->id()] = std::move(entry));
 }
 
 SDL_Texture* SdlRenderer::sdlTexture(const Uploaded& entry) {

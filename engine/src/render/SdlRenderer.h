@@ -52,7 +52,7 @@ class SdlRenderer final : public Renderer {
         Rgba colour;
         // An opaque picture's pixels as the offscreen frame holds them, made when it is first copied
         // unscaled: the copy is then one of rows, where it would turn every pixel on every frame.
-        mutable std::vector<uint8_t> inFrameOrder;
+        mutable std::unique_ptr<uint8_t[]> inFrameOrder;  // image->pixels.size() bytes, or null
     };
 
     /// Draws six vertices as one rectangle when they form an axis-aligned, evenly coloured quad, upright or

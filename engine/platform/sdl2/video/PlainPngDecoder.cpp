@@ -210,21 +210,26 @@ std::optional<Image> decodePlainPng(const void* data, size_t size) {
     Image image;
     image.width = int(width);
     image.height = int(height);
-    image.pixels.resize(size_t(width) * height * 4);
+    // Rows are appended to the reserved buffer rather than written over a cleared one: clearing a large
+    // picture first costs as much again as unfiltering it. Nothing moves once reserved.
+    image.pixels.reserve(size_t(width) * height * 4);
     const std::vector<uint8_t> zeros(stride, 0);
     const uint8_t* above = zeros.data();
     for (uint32_t y = 0; y < height; ++y) {
         uint8_t* filtered = raw.data() + size_t(y) * (stride + 1);
-        uint8_t* out = image.pixels.data() + size_t(y) * width * 4;
+        const size_t start = image.pixels.size();
         if (channels == 4) {
             // Unfiltered straight into the picture's row, which the next row then reads as the one above.
-            std::memcpy(out, filtered + 1, stride);
+            image.pixels.insert(image.pixels.end(), filtered + 1, filtered + 1 + stride);
+            uint8_t* out = image.pixels.data() + start;
             if (!unfilter(filtered[0], out, above, stride, 4)) return std::nullopt;
             above = out;
         } else {
             uint8_t* row = filtered + 1;
             if (!unfilter(filtered[0], row, above, stride, 3)) return std::nullopt;
             above = row;
+            image.pixels.resize(start + size_t(width) * 4);
+            uint8_t* out = image.pixels.data() + start;
             for (uint32_t x = 0; x < width; ++x) {
                 out[x * 4] = row[x * 3];
                 out[x * 4 + 1] = row[x * 3 + 1];
