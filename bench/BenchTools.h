@@ -177,6 +177,25 @@ inline double timeCommandMs(const std::string& command) {
     return status == 0 ? wallMs() - start : -1;
 }
 
+// Wall and CPU milliseconds of one run of a shell command (its output discarded); the CPU is user plus
+// system time of every process and thread it ran. Negative wall when it failed.
+struct CommandCost {
+    double wallMs = -1, cpuMs = 0;
+};
+inline CommandCost measureCommand(const std::string& command) {
+    auto childrenCpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    };
+    const double cpu0 = childrenCpuMs();
+    CommandCost cost;
+    cost.wallMs = timeCommandMs(command);
+    cost.cpuMs = childrenCpuMs() - cpu0;
+    return cost;
+}
+
 // The game executable with its options, headless and quiet, assets of the build.
 inline std::string gameCommand(const std::string& options) {
     return std::string("SDL_AUDIODRIVER=dummy ") + BC_GAME_EXE + " --assets " + BC_ASSET_DIR + " " + options;

@@ -4,8 +4,9 @@
 //    pairs, one drawn and one that takes a capture, and the main-thread CPU of both is printed with
 //    the time the report's drain still waited for the file.
 // 2. Headless throughput: the game executable replays the tour headless with a --shot every simulated
-//    second, against the same run without shots; simulated seconds per wall second, medians of
-//    interleaved runs.
+//    second, against the same run without shots; simulated seconds per wall second and the CPU of
+//    all threads (user + system), medians of interleaved runs. Pin it to the cores to be measured:
+//    `taskset -c 2,3 bench_capture_bench` for two.
 #include <cstdio>
 #include <filesystem>
 
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr int kPairs = 40;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 constexpr double kTourSeconds = 58;
 
 void captureOnTheFrame() {
@@ -65,21 +66,27 @@ void headlessThroughput() {
         shots += " --shot " + std::to_string(t) + ":" + dir + "/shot-" + std::to_string(t) + ".png";
     const std::string common = "--headless --seconds " + std::to_string(kTourSeconds) + " --input " +
                                bench::benchFile("tour.input") + " --data-dir " + dir + "/data";
-    std::vector<double> withShots, without;
+    std::vector<double> withShots, without, withShotsCpu, withoutCpu;
     for (int run = 0; run < kRuns; ++run) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir + "/data");
-        withShots.push_back(bench::timeCommandMs(bench::gameCommand(common + shots)));
+        const bench::CommandCost shot = bench::measureCommand(bench::gameCommand(common + shots));
+        withShots.push_back(shot.wallMs);
+        withShotsCpu.push_back(shot.cpuMs);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir + "/data");
-        without.push_back(bench::timeCommandMs(bench::gameCommand(common)));
+        const bench::CommandCost plain = bench::measureCommand(bench::gameCommand(common));
+        without.push_back(plain.wallMs);
+        withoutCpu.push_back(plain.cpuMs);
     }
     std::filesystem::remove_all(dir);
     auto speed = [](double ms) { return ms > 0 ? kTourSeconds / (ms / 1e3) : 0.0; };
-    std::printf("  headless tour with a --shot every simulated second: %6.1fx real time (median of %d)\n",
-                speed(bench::median(withShots)), kRuns);
-    std::printf("  headless tour without shots:                        %6.1fx real time (baseline)\n",
-                speed(bench::median(without)));
+    // On a machine shared with other work the wall figures wander; the CPU figures much less.
+    std::printf("  headless tour with a --shot every simulated second: %6.1fx real time, CPU %5.0f ms "
+                "(medians of %d)\n",
+                speed(bench::median(withShots)), bench::median(withShotsCpu), kRuns);
+    std::printf("  headless tour without shots:                        %6.1fx real time, CPU %5.0f ms (baseline)\n",
+                speed(bench::median(without)), bench::median(withoutCpu));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <future>
 #include <mutex>
 
+#include "PixelLoop.h"
 #include "Workers.h"
 
 namespace bc {
@@ -217,7 +218,8 @@ bool everyPixelOpaque(const Image& image) {
 // on screens it does about as well as choosing a filter per row at a fraction of the cost. Opaque
 // pictures leave their alpha out; pixels stored blue first are turned to PNG's order on the way.
 template <size_t Channels, bool SwapRedBlue>
-void filterRow(const uint8_t* row, const uint8_t* above, size_t width, uint8_t* out) {
+BC_PIXEL_LOOP void filterRow(const uint8_t* __restrict row, const uint8_t* __restrict above, size_t width,
+                             uint8_t* __restrict out) {
     constexpr size_t r = SwapRedBlue ? 2 : 0, b = SwapRedBlue ? 0 : 2;
     if (above) {
         for (size_t x = 0; x < width; ++x, row += 4, above += 4, out += Channels) {

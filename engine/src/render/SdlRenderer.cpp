@@ -43,6 +43,19 @@ BC_PIXEL_LOOP void swapRedAndBlue(const uint8_t* __restrict from, uint8_t* __res
 // Room for the scaled and turned pictures of a busy screen, several full-screen ones among them.
 constexpr size_t kKeptCopyBytes = size_t(24) << 20;
 
+void copyWords(const uint8_t* from, uint8_t* to, size_t count) {
+    std::memcpy(to, from, count * 4);
+}
+
+// The picture's pixels in the offscreen frame's order (see Uploaded::inFrameOrder).
+const uint8_t* inFrameOrder(const std::vector<uint8_t>& rgba, std::unique_ptr<uint8_t[]>& kept) {
+    if (!kept) {
+        kept.reset(new uint8_t[rgba.size()]);  // left uninitialised: every byte is written next
+        swapRedAndBlue(rgba.data(), kept.get(), rgba.size() / 4);
+    }
+    return kept.get();
+}
+
 bool holdsAlpha32(Uint32 format) {
     return SDL_BYTESPERPIXEL(format) == 4 && SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_FOURCC(format);
 }
@@ -92,7 +105,7 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Tex
     entry.image = &image;
     classify(image, entry.opaque, entry.solid);
     if (entry.solid) entry.colour = image.at(0, 0);
-    return &(textures_[picture->id()] = entry);
+    return &(textures_[picture->id()] = std::move(entry));
 }
 
 SDL_Texture* SdlRenderer::sdlTexture(const Uploaded& entry) {
@@ -290,7 +303,7 @@ bool SdlRenderer::drawAlignedQuad(const Vertex* v, const Uploaded* picture, SDL_
     // An opaque picture drawn unmodulated covers what is below: a copy of rows, no blending.
     const bool plainCopy = picture->opaque && !modulated && blend == SDL_BLENDMODE_BLEND;
     if (!modulated && blend == SDL_BLENDMODE_BLEND && flip == SDL_FLIP_NONE && angle == 0 &&
-        copyUnscaled(*picture, src, dst, plainCopy ? swapRedAndBlue : blendPictureRow))
+        copyUnscaled(*picture, plainCopy, src, dst))
         return true;
     if (!plainCopy && copyAlignedHere(*picture, src, dst, angle, flip, c0, blend)) return true;
     SDL_Texture* texture = sdlTexture(*picture);
@@ -322,8 +335,7 @@ bool SdlRenderer::blendFill(const SDL_FRect& box, Rgba colour) {
     return true;
 }
 
-bool SdlRenderer::copyUnscaled(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst,
-                               void (*copyRow)(const uint8_t*, uint8_t*, size_t)) {
+bool SdlRenderer::copyUnscaled(const Uploaded& picture, bool plain, const SDL_Rect& src, const SDL_FRect& dst) {
     if (!ownLoops_) return false;
     const Image& image = *picture.image;
     // SDL cuts the destination to whole pixels toward zero; when that leaves the source's size, it copies
@@ -338,8 +350,9 @@ bool SdlRenderer::copyUnscaled(const Uploaded& picture, const SDL_Rect& src, con
     if (!SDL_IntersectRect(&to, &frame, &shown)) return true;
     SDL_RenderFlush(renderer_);  // what was drawn before lies under it
     const size_t stride = size_t(image.width) * 4;
-    const uint8_t* from =
-        image.pixels.data() + size_t(src.y + shown.y - to.y) * stride + size_t(src.x + shown.x - to.x) * 4;
+    const uint8_t* pixels = plain ? inFrameOrder(image.pixels, picture.inFrameOrder) : image.pixels.data();
+    void (*copyRow)(const uint8_t*, uint8_t*, size_t) = plain ? copyWords : blendPictureRow;
+    const uint8_t* from = pixels + size_t(src.y + shown.y - to.y) * stride + size_t(src.x + shown.x - to.x) * 4;
     auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(shown.y) * surface_->pitch + size_t(shown.x) * 4;
     for (int y = 0; y < shown.h; ++y, from += stride, row += surface_->pitch) copyRow(from, row, size_t(shown.w));
     return true;

@@ -50,6 +50,9 @@ class SdlRenderer final : public Renderer {
         bool opaque = false;  // every pixel has alpha 255
         bool solid = false;   // every pixel is `colour`
         Rgba colour;
+        // An opaque picture's pixels as the offscreen frame holds them, made when it is first copied
+        // unscaled: the copy is then one of rows, where it would turn every pixel on every frame.
+        mutable std::unique_ptr<uint8_t[]> inFrameOrder;  // image->pixels.size() bytes, or null
     };
 
     /// Draws six vertices as one rectangle when they form an axis-aligned, evenly coloured quad, upright or
@@ -59,11 +62,10 @@ class SdlRenderer final : public Renderer {
     /// Blends a see-through colour over whole pixels of the offscreen surface itself; false leaves the
     /// fill to SDL.
     bool blendFill(const SDL_FRect& box, Rgba colour);
-    /// Copies the `src` part of a picture onto the offscreen surface itself, a row at a time with `copyRow`
-    /// (a blend for see-through pictures, a plain copy for opaque ones), where SDL would copy it unscaled;
-    /// false leaves the copy to SDL.
-    bool copyUnscaled(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst,
-                      void (*copyRow)(const uint8_t*, uint8_t*, size_t));
+    /// Copies the `src` part of a picture onto the offscreen surface itself, a row at a time (a blend, or a
+    /// plain copy of an opaque picture's rows when `plain`), where SDL would copy it unscaled; false leaves
+    /// the copy to SDL.
+    bool copyUnscaled(const Uploaded& picture, bool plain, const SDL_Rect& src, const SDL_FRect& dst);
     /// Draws a scaled, turned or mirrored copy of a picture into the offscreen surface itself, with SDL's
     /// pixels; false leaves it to SDL.
     bool copyAlignedHere(const Uploaded& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle,

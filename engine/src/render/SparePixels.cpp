@@ -5,7 +5,9 @@
 namespace bc {
 namespace {
 
-constexpr size_t kKept = 2;
+// As many as the headless run lets wait for the writer (four) and one being read: a buffer taken fresh
+// is a few hundred page faults.
+constexpr size_t kKept = 5;
 
 struct Spares {
     std::mutex mutex;
