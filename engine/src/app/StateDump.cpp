@@ -11,6 +11,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace bc {
 namespace {
@@ -21,7 +22,7 @@ json nodeJson(const Node& node) {
     Rect box = node.worldBoundingBox();
     json children = json::array();
     for (const auto& child : node.children()) children.push_back(nodeJson(*child));
-    return {{"name", node.name()},
+    json out = {{"name", node.name()},
             {"type", className(node)},
             {"x", node.position().x},
             {"y", node.position().y},
@@ -31,6 +32,9 @@ json nodeJson(const Node& node) {
             {"visible", node.isVisible()},
             {"box", {box.minX(), box.minY(), box.maxX(), box.maxY()}},
             {"children", std::move(children)}};
+    // The picture a sprite shows, by the file name it was set from (absent for other nodes).
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) out["picture"] = sprite->picture();
+    return out;
 }
 
 }  // namespace
