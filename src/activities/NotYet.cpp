@@ -11,9 +11,9 @@ namespace {
 
 constexpr double kSquashSeconds = 0.3;
 constexpr float kSquashDepth = 0.15f;
-constexpr double kWiggleSeconds = 0.33;
+constexpr double kWiggleSeconds = 0.25;
 constexpr float kWiggleDegrees = 10;
-constexpr double kPulseSeconds = 0.4;
+constexpr double kPulseSeconds = 0.35;
 constexpr float kPulseGrowth = 0.2f;
 constexpr float kTwoPi = 6.2831853f;
 // Over every stage node, so the motion node is never what a stage finds first.

@@ -2,7 +2,7 @@
 // stays still.
 //
 //   a button that is not live yet      squashes for 0.3 s, a soft "not yet" sound, the live one pulses
-//   an object out of turn, or touched  wiggles in place for 0.3 s, the sound, the right one pulses
+//   an object out of turn, or touched  wiggles in place for 0.25 s, the sound, the right one pulses
 //   during a stage's timed wait
 //   a held object or tool kept off     the see-through hand glides once from it to its target
 //   its target for 1.5 s
