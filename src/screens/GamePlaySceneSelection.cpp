@@ -174,7 +174,8 @@ bool GamePlaySceneSelection::onTouchBegan(const bc::Touch& touch) {
 
 Answerables GamePlaySceneSelection::boardAnswerables() const {
     Answerables boards;
-    for (int i = 0; i < kBoardCount; ++i) boards.push_back({boards_[i], boardEnabled_[i], Answerable::Kind::Button, 0});
+    for (int i = 0; i < kBoardCount; ++i)
+        boards.push_back({boards_[i], boardEnabled_[i], Answerable::Kind::Button, 0});
     return boards;
 }
 

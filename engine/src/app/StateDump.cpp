@@ -23,15 +23,15 @@ json nodeJson(const Node& node) {
     json children = json::array();
     for (const auto& child : node.children()) children.push_back(nodeJson(*child));
     json out = {{"name", node.name()},
-            {"type", className(node)},
-            {"x", node.position().x},
-            {"y", node.position().y},
-            {"scaleX", node.scaleX()},
-            {"scaleY", node.scaleY()},
-            {"opacity", node.opacity()},
-            {"visible", node.isVisible()},
-            {"box", {box.minX(), box.minY(), box.maxX(), box.maxY()}},
-            {"children", std::move(children)}};
+                {"type", className(node)},
+                {"x", node.position().x},
+                {"y", node.position().y},
+                {"scaleX", node.scaleX()},
+                {"scaleY", node.scaleY()},
+                {"opacity", node.opacity()},
+                {"visible", node.isVisible()},
+                {"box", {box.minX(), box.minY(), box.maxX(), box.maxY()}},
+                {"children", std::move(children)}};
     // The picture a sprite shows, by the file name it was set from (absent for other nodes).
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) out["picture"] = sprite->picture();
     return out;

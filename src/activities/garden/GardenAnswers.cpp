@@ -30,7 +30,8 @@ const bc::Node* GamePlaySceneGardenCleaning::toolTarget(int i) const {
 }
 
 void GamePlaySceneGardenCleaning::listAnswerables(Answerables& out) const {
-    for (int i = 0; i < binItems.size(); ++i) out.push_back({binItems[i].node, binItems[i].enabled, Kind::Object, kBinGroup});
+    for (int i = 0; i < binItems.size(); ++i)
+        out.push_back({binItems[i].node, binItems[i].enabled, Kind::Object, kBinGroup});
     for (int k = 0; k < flowerItems.size(); ++k)
         out.push_back({flowerItems[k].node, flowerItems[k].enabled, Kind::Object, kFlowerGroup});
     for (int i = 0; i < tools.size(); ++i) {
@@ -39,11 +40,13 @@ void GamePlaySceneGardenCleaning::listAnswerables(Answerables& out) const {
     }
     // The decoration's arrows and thumbnails take a touch whenever they are seen.
     out.push_back({doneButton, doneEnabled, Kind::Button, kDecorationGroup});
-    for (int c = 0; c < kCategories; ++c) out.push_back({categoryButtons[c], categoryEnabled[c], Kind::Button, kDecorationGroup});
+    for (int c = 0; c < kCategories; ++c)
+        out.push_back({categoryButtons[c], categoryEnabled[c], Kind::Button, kDecorationGroup});
     for (bc::Node* arrow : gridArrows) out.push_back({arrow, true, Kind::Button, kDecorationGroup});
     for (const auto& pages : thumbnails)
         for (const auto& page : pages)
-            for (bc::Sprite* thumbnail : page) out.push_back({thumbnail, true, Kind::Object, kDecorationGroup});
+            for (bc::Sprite* thumbnail : page)
+                out.push_back({thumbnail, true, Kind::Object, kDecorationGroup});
 }
 
 HintWay GamePlaySceneGardenCleaning::idleWay() const {

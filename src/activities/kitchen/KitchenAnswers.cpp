@@ -12,7 +12,8 @@ using Kind = Answerable::Kind;
 }  // namespace
 
 std::array<const GamePlaySceneCleaning::Group*, 8> GamePlaySceneCleaning::answerGroups() const {
-    return {&dustItems, &plates, &cabinetItems, &washItems, &eggItems, &teaItems, &toasterItems, &eatingItems};
+    return {&dustItems, &plates,   &cabinetItems, &washItems,
+            &eggItems,  &teaItems, &toasterItems, &eatingItems};
 }
 
 const bc::Node* GamePlaySceneCleaning::answerTarget(const Group& group, int i) const {
@@ -32,10 +33,11 @@ void GamePlaySceneCleaning::listAnswerables(Answerables& out) const {
     for (size_t g = 0; g < groups.size(); ++g) {
         const ObjectGroup& objects = groups[g]->objects;
         for (int i = 0; i < objects.size(); ++i)
-            out.push_back({objects[i].node, objects[i].enabled, i == groups[g]->tapped ? Kind::Button : Kind::Object,
-                           static_cast<int>(g) + 1});
+            out.push_back({objects[i].node, objects[i].enabled,
+                           i == groups[g]->tapped ? Kind::Button : Kind::Object, static_cast<int>(g) + 1});
     }
-    for (int i = 0; i < 4; ++i) out.push_back({taskButtons[i], taskButtonEnabled[i], Kind::Button, kTaskButtonGroup});
+    for (int i = 0; i < 4; ++i)
+        out.push_back({taskButtons[i], taskButtonEnabled[i], Kind::Button, kTaskButtonGroup});
 }
 
 HintWay GamePlaySceneCleaning::idleWay() const {
@@ -48,6 +50,7 @@ HintWay GamePlaySceneCleaning::idleWay() const {
 
 HintWay GamePlaySceneCleaning::heldWay() const {
     for (const Group* g : answerGroups())
-        if (g->objects.holding()) return {g->objects[g->objects.selected].node, answerTarget(*g, g->objects.selected)};
+        if (g->objects.holding())
+            return {g->objects[g->objects.selected].node, answerTarget(*g, g->objects.selected)};
     return {};
 }

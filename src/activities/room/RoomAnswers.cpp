@@ -23,13 +23,15 @@ void GamePlaySceneRoomCleaning::listAnswerables(Answerables& out) const {
     for (size_t g = 0; g < tidyGroups.size(); ++g) {
         const ObjectGroup& objects = *tidyGroups[g];
         for (int k = 0; k < objects.size(); ++k)
-            out.push_back({objects[k].node, objects[k].enabled, Kind::Object, kFirstTidyGroup + static_cast<int>(g)});
+            out.push_back(
+                {objects[k].node, objects[k].enabled, Kind::Object, kFirstTidyGroup + static_cast<int>(g)});
     }
     for (int k = 0; k < 2; ++k) out.push_back({pencils[k], pencilEnabled[k], Kind::Object, kPencilGroup});
     out.push_back({patch, patchEnabled, Kind::Object, kPillowGroup});
     out.push_back({needle, needleEnabled, Kind::Object, kPillowGroup});
     out.push_back({pump, pumpEnabled, Kind::Button, kPumpGroup});
-    for (int i = 0; i < 8; ++i) out.push_back({taskButtons[i], taskButtonEnabled[i], Kind::Button, kTaskBarGroup});
+    for (int i = 0; i < 8; ++i)
+        out.push_back({taskButtons[i], taskButtonEnabled[i], Kind::Button, kTaskBarGroup});
 }
 
 HintWay GamePlaySceneRoomCleaning::idleWay() const {
@@ -53,7 +55,8 @@ HintWay GamePlaySceneRoomCleaning::heldWay() const {
     const std::array<const bc::Node*, 3> targets{toyBoxTarget, dustbinTarget, basketTarget};
     for (size_t g = 0; g < tidyGroups.size(); ++g) {
         const ObjectGroup& objects = *tidyGroups[g];
-        if (objects.holding() && objects[objects.selected].enabled) return {objects[objects.selected].node, targets[g]};
+        if (objects.holding() && objects[objects.selected].enabled)
+            return {objects[objects.selected].node, targets[g]};
     }
     if (dustStageActive) return {dustBrush, dust};
     if (spiderStageActive) return {spiderBrush, spider};

@@ -148,10 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"RoomToyOutOfTurn", kRoom, &roomToysOut, "toy3", "toy1", {480, 450}},
         AnswerCase{"KitchenLockedTaskButton", kKitchen, &nothing, "btn2", "btn0", {480, 450}},
         AnswerCase{"KitchenPlateDuringTheCheer", kKitchen, &kitchenPlateWait, "BinBg/plate1", "", {480, 450}},
-        AnswerCase{"WashingStartButtonBeforeTheClothes", kWashing, &washingFirstGarment, "washingclothBoy/item6",
-                   "washingclothBoy/item0", {480, 450}},
-        AnswerCase{"WashingSupplyBeforeTheClothes", kWashing, &washingFirstGarment, "washingclothBoy/item4",
-                   "washingclothBoy/item0", {480, 450}},
+        AnswerCase{"WashingStartButtonBeforeTheClothes",
+                   kWashing,
+                   &washingFirstGarment,
+                   "washingclothBoy/item6",
+                   "washingclothBoy/item0",
+                   {480, 450}},
+        AnswerCase{"WashingSupplyBeforeTheClothes",
+                   kWashing,
+                   &washingFirstGarment,
+                   "washingclothBoy/item4",
+                   "washingclothBoy/item0",
+                   {480, 450}},
         AnswerCase{"GardenLockedTool", kGarden, &nothing, "btn2", "btn0", {480, 450}},
         AnswerCase{"GardenLitterDuringTheCheer", kGarden, &gardenBinWait, "BinBg/item1", "", {480, 450}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -229,15 +237,14 @@ TEST_P(IdleHintTest, SixSecondsWithoutATouchShowTheWayAgainAndAgainUntilATouchTa
     p.finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, IdleHintTest,
-                         ::testing::Values(HintCase{"RoomToy", kRoom, &roomToysLive, "toy1", "toyBoxPart"},
-                                           HintCase{"KitchenDust", kKitchen, &kitchenDustLive, "BinBg/item0",
-                                                    "BinBg/Dustbin"},
-                                           HintCase{"WashingGarment", kWashing, &washingGarmentLive,
-                                                    "washingclothBoy/item0", "washingclothBoy/dummy0"},
-                                           HintCase{"GardenLitter", kGarden, &gardenLitterLive, "BinBg/item0",
-                                                    "BinBg/Dustbin"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Activities, IdleHintTest,
+    ::testing::Values(HintCase{"RoomToy", kRoom, &roomToysLive, "toy1", "toyBoxPart"},
+                      HintCase{"KitchenDust", kKitchen, &kitchenDustLive, "BinBg/item0", "BinBg/Dustbin"},
+                      HintCase{"WashingGarment", kWashing, &washingGarmentLive, "washingclothBoy/item0",
+                               "washingclothBoy/dummy0"},
+                      HintCase{"GardenLitter", kGarden, &gardenLitterLive, "BinBg/item0", "BinBg/Dustbin"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OffTargetCase {
     const char* name;
