@@ -6,7 +6,7 @@
 
 namespace {
 
-// Over the stages and the Part's own hand, under the dark strip and the popups.
+// Over the stages and the room's own pointing hand, under the dark strip and the popups.
 constexpr int kGhostHandZ = 19;
 constexpr uint8_t kSeeThrough = 150;
 constexpr double kFadeIn = 0.2;
