@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcurl4-openssl-dev zlib1g-dev libdeflate-dev ca-certificates nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 xvfb xauth clang libclang-rt-14-dev pngcheck
+  librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 xvfb xauth xdotool x11-apps clang libclang-rt-14-dev pngcheck
   fonts-dejavu-core webp libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   emscripten libstb-dev chromium pngquant python3-pil
 )

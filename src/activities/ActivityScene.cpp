@@ -9,6 +9,7 @@
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
@@ -58,6 +59,9 @@ bool ActivityScene::init(bc::PhysicsWorld* world) {
 
     listenForAcceleration();
     touchListener_ = listenForTouches(true);
+    notYet_ = std::make_unique<NotYet>(*this, *this);
+    idleHint_ = std::make_unique<IdleHint>(*this);
+    scheduleUpdate();
 
     if (settings_.rootBeforeDark) {
         addRoot();
@@ -258,7 +262,11 @@ void ActivityScene::leaveForNext() {
 bool ActivityScene::onTouchBegan(const bc::Touch& touch) {
     if (!isSceneTouchEnable()) return false;
     const bc::Vec2 point = convertToNodeSpace(touch.location);
-    if (touchBlocked || stageBusy) return false;
+    if (touchBlocked || stageBusy) {
+        idleHint_->touchBegan();
+        if (!touchBlocked) notYet_->touchDuringWait(touch.location, answerables());
+        return false;
+    }
 
     if (settings_.trailBeforeButtons) restartTrailAt(point);
     if (!settings_.promotionAfterNext && hitsBox(promotionButton, touch.location)) openMoreApps();
@@ -271,6 +279,8 @@ bool ActivityScene::onTouchBegan(const bc::Touch& touch) {
     if (snapshotTouch(touch, point) == SnapshotResult::EndUnclaimed) return false;
 
     restartTrailAt(point);
+    idleHint_->touchBegan();
+    if (isSceneTouchEnable()) notYet_->touchBegan(touch.location, answerables());  // not once a button left
     return stageTouchBegan(touch, point);
 }
 
@@ -295,6 +305,24 @@ void ActivityScene::onTouchCancelled(const bc::Touch& touch) {
 }
 
 void ActivityScene::onAcceleration(const bc::Acceleration& /*value*/) {}
+
+// --- answers ---
+
+Answerables ActivityScene::answerables() const {
+    Answerables items;
+    listAnswerables(items);
+    return items;
+}
+
+void ActivityScene::update(float dt) {
+    bc::Layer::update(dt);
+    const bc::EventDispatcher& events = gameDirector().events();
+    const bool fingerDown = events.activeTouchCount() > 0;
+    notYet_->heldFrame(dt, fingerDown ? heldWay() : HintWay{});
+    // Only while the screen would take a touch: no fade, no open layer or popup, no stage animation.
+    const bool waiting = !fingerDown && events.isEnabled() && !isTouchBlocked() && isSceneTouchEnable();
+    idleHint_->update(dt, waiting ? idleWay() : HintWay{});
+}
 
 bool ActivityScene::onContactBegin(bc::PhysicsContact& /*contact*/) {
     return false;

@@ -20,6 +20,9 @@
 // wait loops clear it), and `stageBusy`, the stages', while one of their animations runs. Keeping
 // them apart means a stage step that ends its animation can never open the scene while a layer is
 // still up. Stages call `praise` or `cheer` after a success and `finishActivity` from their last step.
+// Touches the stages cannot take yet get an answer (NotYet.h), and a stage that waits for a drag gets
+// an idle hint (IdleHint.h): the stages list what can be touched and where things belong through the
+// three answer hooks, which only read their state.
 // The photo is in Snapshot.h. The shared stage pieces are in ObjectGroup.h (objects with home points and
 // flags), StageDrag.h (follow the finger, drop test, snap-back) and RubCounter.h.
 #pragma once
@@ -29,6 +32,8 @@
 #include <string>
 
 #include "activities/ActivitySettings.h"
+#include "activities/IdleHint.h"
+#include "activities/NotYet.h"
 #include "common/loadAd.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -90,6 +95,8 @@ class ActivityScene : public bc::Layer, public loadAd {
     void onTouchEnded(const bc::Touch& touch) override;
     void onTouchCancelled(const bc::Touch& touch) override;
     void onAcceleration(const bc::Acceleration& value) override;
+    /// Steps the idle hint and the off-target hint.
+    void update(float dt) override;
 
     /// Physics contact handlers: contacts are rejected (none is ever reported).
     bool onContactBegin(bc::PhysicsContact& contact);
@@ -133,6 +140,16 @@ class ActivityScene : public bc::Layer, public loadAd {
     /// The stage part of the end or cancel of a claimed touch.
     virtual void stageTouchEnded(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) {}
 
+    // --- hooks of the answers (read the stage state, change nothing) ---
+    /// Adds the buttons and objects a touch-begin can meet now, front-most first, each with whether
+    /// the stages take it.
+    virtual void listAnswerables(Answerables& /*out*/) const {}
+    /// The live object or tool and its target while a stage waits for a drag or rub and shows no
+    /// pointing hand of its own (empty otherwise).
+    virtual HintWay idleWay() const { return {}; }
+    /// The object or tool a finger holds and its target (empty when none is held).
+    virtual HintWay heldWay() const { return {}; }
+
     // --- frame state the stages share (nodes are owned by the scene graph) ---
     bc::PhysicsWorld* physicsWorld = nullptr;
     exitMenu* exitPopup = nullptr;
@@ -164,11 +181,14 @@ class ActivityScene : public bc::Layer, public loadAd {
     void openMoreApps();
     void leaveHome();
     void leaveForNext();
+    Answerables answerables() const;
 
     const ActivitySettings& settings_;
     std::shared_ptr<bc::ContactListener> contactListener_;
     std::shared_ptr<bc::TouchListener> touchListener_;
     std::unique_ptr<Snapshot> snapshot_;
+    std::unique_ptr<NotYet> notYet_;
+    std::unique_ptr<IdleHint> idleHint_;
 };
 
 /// A scene with a physics world holding a new `Activity` layer made with Activity::create.

@@ -41,6 +41,7 @@ bool GamePlaySceneSelection::init() {
 
     listenForAcceleration();
     touchListener_ = listenForTouches(true);
+    notYet_ = std::make_unique<NotYet>(*this, *this);
 
     boardEnabled_.fill(false);
     touchBlocked = false;
@@ -167,7 +168,15 @@ bool GamePlaySceneSelection::onTouchBegan(const bc::Touch& touch) {
             return false;
         }
     }
+    if (!touchBlocked) notYet_->touchBegan(at, boardAnswerables());
     return true;
+}
+
+Answerables GamePlaySceneSelection::boardAnswerables() const {
+    Answerables boards;
+    for (int i = 0; i < kBoardCount; ++i)
+        boards.push_back({boards_[i], boardEnabled_[i], Answerable::Kind::Button, 0});
+    return boards;
 }
 
 void GamePlaySceneSelection::onTouchMoved(const bc::Touch& touch) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "activities/NotYet.h"
 #include "common/loadAd.h"
 #include "engine/Layer.h"
 
@@ -46,6 +47,8 @@ class GamePlaySceneSelection : public bc::Layer, public loadAd {
     bool init();
     // The scene is made only after the listeners are gone: removing them would take its own too.
     void leaveFor(const std::function<std::shared_ptr<bc::Scene>()>& createScene);
+    /// The boards, for the answer to a tap on one that does not open yet.
+    Answerables boardAnswerables() const;
 
     std::shared_ptr<bc::TouchListener> touchListener_;
     bc::Node* root_ = nullptr;
@@ -58,4 +61,5 @@ class GamePlaySceneSelection : public bc::Layer, public loadAd {
     std::shared_ptr<bc::ParticleSystem> trail_;
     std::array<bool, kBoardCount> boardEnabled_{};
     bool touchBlocked = false;
+    std::unique_ptr<NotYet> notYet_;
 };

@@ -88,6 +88,11 @@ class RecordingAudio : public AudioEngine {
     unsigned nextId_ = 1;
 };
 
+/// While the log is echoed (--log), writes the line every backend writes when a sound is asked to
+/// start: "play sound: FILE", with " looped" after it for a looping sound. Written whether or not the
+/// file plays, so a log reads the same in a window, headless and in the browser.
+void logSoundStart(const std::string& file, bool loop);
+
 /// The SDL2_mixer backend. Opens the audio device itself; without a device it logs once and stays
 /// silent. Pitch is approximated by resampling the effect (speed changes with pitch).
 std::unique_ptr<AudioEngine> createMixerAudio(PathResolver resolve);

@@ -23,6 +23,8 @@ void logMiss(const std::string& file, const std::string& name, const char* what)
 struct LogConfig {
     /// Echo lines to stderr as they are written.
     static void setEcho(bool on);
+    /// True while lines are echoed (--log): lines written only for a reader of the log test it.
+    static bool echo();
     /// Supplies the simulated time printed in front of each echoed line.
     static void setClock(std::function<double()> now);
     /// Strict mode: record misses (see misses()).

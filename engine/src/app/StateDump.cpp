@@ -11,6 +11,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace bc {
 namespace {
@@ -21,16 +22,19 @@ json nodeJson(const Node& node) {
     Rect box = node.worldBoundingBox();
     json children = json::array();
     for (const auto& child : node.children()) children.push_back(nodeJson(*child));
-    return {{"name", node.name()},
-            {"type", className(node)},
-            {"x", node.position().x},
-            {"y", node.position().y},
-            {"scaleX", node.scaleX()},
-            {"scaleY", node.scaleY()},
-            {"opacity", node.opacity()},
-            {"visible", node.isVisible()},
-            {"box", {box.minX(), box.minY(), box.maxX(), box.maxY()}},
-            {"children", std::move(children)}};
+    json out = {{"name", node.name()},
+                {"type", className(node)},
+                {"x", node.position().x},
+                {"y", node.position().y},
+                {"scaleX", node.scaleX()},
+                {"scaleY", node.scaleY()},
+                {"opacity", node.opacity()},
+                {"visible", node.isVisible()},
+                {"box", {box.minX(), box.minY(), box.maxX(), box.maxY()}},
+                {"children", std::move(children)}};
+    // The picture a sprite shows, by the file name it was set from (absent for other nodes).
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) out["picture"] = sprite->picture();
+    return out;
 }
 
 }  // namespace

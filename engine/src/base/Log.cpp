@@ -87,6 +87,7 @@ void logMiss(const std::string& file, const std::string& name, const char* what)
 }
 
 void LogConfig::setEcho(bool on) { std::lock_guard l(state().mutex); state().echo = on; }
+bool LogConfig::echo() { std::lock_guard l(state().mutex); return state().echo; }
 void LogConfig::setClock(std::function<double()> now) { std::lock_guard l(state().mutex); state().clock = std::move(now); }
 void LogConfig::setStrict(bool on) { std::lock_guard l(state().mutex); state().strict = on; }
 bool LogConfig::strict() { std::lock_guard l(state().mutex); return state().strict; }

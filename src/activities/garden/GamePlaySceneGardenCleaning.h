@@ -10,7 +10,8 @@
 //   5 flowers   three flower items go onto the hole one after the other; then the flowers grow
 //   6 decoration  pictures from a paged grid in three categories go onto their places; done finishes
 // Files: this one (lookups, intro, touch routing), GardenCleaningStages.cpp (stages 1 to 4),
-// GardenFlowersAndDecoration.cpp (stages 5 and 6 and the finish).
+// GardenFlowersAndDecoration.cpp (stages 5 and 6 and the finish), GardenAnswers.cpp (what a touch can
+// meet and where things belong, for the answers).
 //
 // `stageBusy` (the frame's) is the stages' busy flag: set while a dropped or released object
 // animates, cleared by the step that ends that animation.
@@ -53,6 +54,9 @@ class GamePlaySceneGardenCleaning : public ActivityScene {
     bool stageTouchBegan(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchMoved(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchEnded(const bc::Touch& touch, bc::Vec2 point) override;
+    void listAnswerables(Answerables& out) const override;
+    HintWay idleWay() const override;
+    HintWay heldWay() const override;
 
   private:
     // --- set-up ---
@@ -104,6 +108,9 @@ class GamePlaySceneGardenCleaning : public ActivityScene {
 
     /// Stops `timeline` and plays `name` on it (once, or looped).
     static void replay(const std::shared_ptr<bc::Timeline>& timeline, const std::string& name, bool loop);
+
+    /// Where tool `i` is rubbed or dragged (null for the bin tool, which is tapped).
+    const bc::Node* toolTarget(int i) const;
 
     // --- tools: 0 bin (tapped), 1 cutter, 2 brush, 3 digging tool; `selected` is `selectedTool` ---
     ObjectGroup tools;

@@ -9,6 +9,7 @@
 //   KitchenTidying.cpp         dustbin and basket
 //   KitchenScrubbing.cpp       the scrub step, cabinet and dishes
 //   KitchenBreakfast.cpp       eggs, tea, toast, eating and the finish
+//   KitchenAnswers.cpp         what a touch can meet and where things belong, for the answers
 // Delayed steps run as step chains on the scene layer, so the home button's stopAllActions (and the
 // scene's end) cancels every one of them.
 #pragma once
@@ -36,6 +37,9 @@ class GamePlaySceneCleaning : public ActivityScene {
     bool stageTouchBegan(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchMoved(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchEnded(const bc::Touch& touch, bc::Vec2 point) override;
+    void listAnswerables(Answerables& out) const override;
+    HintWay idleWay() const override;
+    HintWay heldWay() const override;
 
   private:
     using TimelinePtr = std::shared_ptr<bc::Timeline>;
@@ -56,6 +60,10 @@ class GamePlaySceneCleaning : public ActivityScene {
     void openTask(int i);
     void pickUp(Group& group, int index);
     void snapBackHeld(Group& group, int index);
+    /// The groups in the order the touch handler tests them.
+    std::array<const Group*, 8> answerGroups() const;
+    /// Where object `i` of `group` is dragged to (null for the tapped one).
+    const bc::Node* answerTarget(const Group& group, int i) const;
 
     // --- dustbin and basket (KitchenTidying.cpp) ---
     void openDustbin();

@@ -14,6 +14,7 @@
 //   RoomTidying.cpp                tasks 1 to 3 (pick-up, drag, drop, snap-back)
 //   RoomScrubbing.cpp              tasks 4, 5 and 7 (a tool rubbed over its target) and the progress bar
 //   RoomTasks.cpp                  tasks 6 and 8 and the finish
+//   RoomAnswers.cpp                what a touch can meet and where things belong, for the answers
 #pragma once
 
 #include <array>
@@ -48,6 +49,9 @@ class GamePlaySceneRoomCleaning : public ActivityScene {
     bool stageTouchBegan(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchMoved(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchEnded(const bc::Touch& touch, bc::Vec2 point) override;
+    void listAnswerables(Answerables& out) const override;
+    HintWay idleWay() const override;
+    HintWay heldWay() const override;
 
   private:
     /// A tool rubbed over a target (a brush over the dust or the spider, a pencil over the picture).

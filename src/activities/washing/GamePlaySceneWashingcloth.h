@@ -9,6 +9,7 @@
 //   WashingMachineTurn.cpp         the opening and the two machine turns (garments, supplies, run)
 //   WashingDrying.cpp              hanging the clothes on the line
 //   WashingIroning.cpp             laying, spraying and ironing each garment, and the finish
+//   WashingAnswers.cpp             what a touch can meet and where things belong, for the answers
 #pragma once
 
 #include <array>
@@ -35,6 +36,9 @@ class GamePlaySceneWashingcloth : public ActivityScene {
     bool stageTouchBegan(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchMoved(const bc::Touch& touch, bc::Vec2 point) override;
     void stageTouchEnded(const bc::Touch& touch, bc::Vec2 point) override;
+    void listAnswerables(Answerables& out) const override;
+    HintWay idleWay() const override;
+    HintWay heldWay() const override;
 
   private:
     /// One character's machine turn: the same steps with the boy's or the girl's nodes.

@@ -122,6 +122,14 @@ TEST_F(HarnessTest, DumpAndScreenshotShowTheRunningScene) {
     EXPECT_EQ(image->at(300, 300).r, 0);
 }
 
+TEST_F(HarnessTest, DumpNamesTheFileEachSpriteShowsAndNothingForOtherNodes) {
+    h.step();
+    auto dump = nlohmann::json::parse(h.dumpJson());
+    const auto& layer = dump["nodes"]["children"][0];
+    EXPECT_FALSE(layer.contains("picture"));
+    EXPECT_EQ(layer["children"][0]["picture"], "ball.png");
+}
+
 TEST(RunMain, HeadlessRunReplaysInputWritesOutputsAndEndsOnExit) {
     AssetFolder assets;
     fs::path out = assets.root / "out";

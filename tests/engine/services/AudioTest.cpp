@@ -149,5 +149,23 @@ TEST(RecordingAudio, RecordsEveryCallWithTheClock) {
     EXPECT_EQ(test::logLinesContaining("missing.mp3"), 1);
 }
 
+TEST(SoundLog, EchoedLogGetsOneLineForEverySoundAskedToStartAndTheKeptLinesNoneOtherwise) {
+    SoundFolder sounds;
+    RecordingAudio audio(sounds.resolver(), [] { return 0.0; });
+    LogConfig::clearLines();
+    audio.playEffect("tone.wav");
+    EXPECT_TRUE(LogConfig::lines().empty()) << "without --log the kept lines are the diagnostics alone";
+
+    LogConfig::setEcho(true);
+    audio.playBackgroundMusic("tone.wav");
+    audio.playEffect("tone.wav");
+    audio.playEffect("missing.mp3", true);
+    LogConfig::setEcho(false);
+    const auto lines = LogConfig::lines();
+    const std::vector<std::string> expected{"play sound: tone.wav looped", "play sound: tone.wav",
+                                            "play sound: missing.mp3 looped", "missing sound: missing.mp3"};
+    EXPECT_EQ(lines, expected);
+}
+
 }  // namespace
 }  // namespace bc

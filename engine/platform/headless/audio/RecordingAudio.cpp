@@ -16,6 +16,7 @@ AudioCall RecordingAudio::stamp(const char* what) const {
 }
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    logSoundStart(file, loop);
     AudioCall call = stamp("music");
     call.file = file;
     call.loop = loop;
@@ -39,6 +40,7 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    logSoundStart(file, loop);
     AudioCall call = stamp("effect");
     call.file = file;
     call.loop = loop;

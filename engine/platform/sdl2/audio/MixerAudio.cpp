@@ -57,6 +57,7 @@ class MixerAudio : public AudioEngine {
     }
 
     void playBackgroundMusic(const std::string& file, bool loop) override {
+        logSoundStart(file, loop);
         std::string path = find(file);
         if (!open_) return;
         // The new track replaces the old one even when it cannot play: the old one stops either way.
@@ -86,6 +87,7 @@ class MixerAudio : public AudioEngine {
     float backgroundMusicVolume() const override { return volume_; }
 
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override {
+        logSoundStart(file, loop);
         std::string path = find(file);
         if (path.empty() || !open_) return kNoEffect;
         Mix_Chunk* chunk = chunkFor(path, pitch);

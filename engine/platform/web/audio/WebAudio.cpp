@@ -169,6 +169,7 @@ class WebAudio final : public AudioEngine {
     }
 
     void playBackgroundMusic(const std::string& file, bool loop) override {
+        logSoundStart(file, loop);
         // The new track replaces the old one even when it cannot play: the old one stops either way.
         bc_audio_play_music(find(file).c_str(), loop ? 1 : 0, volume_);
     }
@@ -183,6 +184,7 @@ class WebAudio final : public AudioEngine {
     float backgroundMusicVolume() const override { return volume_; }
 
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override {
+        logSoundStart(file, loop);
         const std::string path = find(file);
         if (path.empty()) return kNoEffect;
         const unsigned id = nextId_++;
