@@ -233,7 +233,7 @@ describe("the page on a phone, without a promotion server", { timeout: 240_000 }
     await page.goto(`${link.origin}/index.html`);
     await game.waitForScreen("MainMenu", 60_000);
     figures.msToTitle = Date.now() - started;
-    figures.msToGameStart = await page.evaluate(() => window.brightChores.marks.started);
+    figures.msToGameStart = await page.evaluate(() => window.brightChores.startedAtMs);
     // Whatever the worker fetches for its cache on this visit counts too.
     await game.waitFor(async () => (await navigator.serviceWorker.ready) && navigator.serviceWorker.controller, null);
     await game.waitFor(async (count) => {
