@@ -8,13 +8,12 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+import { launch } from "./chromium.mjs";
 import { Link, startPageServer } from "./link.mjs";
 
 const root = path.resolve(import.meta.dirname, "../..");
 const pageFolder = path.resolve(process.env.BC_WEB_PAGE || path.join(root, "build/web/page"));
 const shots = process.env.BC_WEB_SHOTS || path.join(root, "build/web/screenshots");
-const chromium = process.env.BC_CHROMIUM || "/usr/bin/chromium";
 const design = { width: 960, height: 640 };
 // A phone held sideways: not the design's shape, so the exact fit stretches each axis differently.
 const viewport = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -27,24 +26,6 @@ function findNode(node, name) {
     if (found) return found;
   }
   return null;
-}
-
-// Chromium with its own fresh profile (so its own service worker and caches).
-async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "bc-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: profile,
-    args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
-  });
-  return {
-    browser,
-    close: async () => {
-      await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true });
-    },
-  };
 }
 
 // The page and its game, read through the state query (the JSON of --dump).
@@ -206,7 +187,7 @@ describe("the page on a phone, without a promotion server", { timeout: 240_000 }
   const upright = { ...phone, width: 390, height: 844 };
   // 9 Mbit/s with 60 ms before each answer.
   const mobileData = { bytesPerSecond: 9e6 / 8, latencyMs: 60 };
-  const budget = { bytes: 2_000_000, msToTitle: 7000 };
+  const budgetBytes = 2_000_000;
   let pageServer, link, chrome, page, game;
   const logged = [];  // console warnings and errors, and page errors, over the whole run
   const figures = {};
@@ -246,13 +227,13 @@ describe("the page on a phone, without a promotion server", { timeout: 240_000 }
     console.log("web phone figures:", JSON.stringify(figures));
   });
 
-  it("first visit: the title within 7 s on mobile data, at most 2.0 MB over the wire, the cache filled", async () => {
+  it("first visit on mobile data: at most 2.0 MB over the wire, the worker's cache filled", async () => {
     Object.assign(link, mobileData);
     const started = Date.now();
     await page.goto(`${link.origin}/index.html`);
     await game.waitForScreen("MainMenu", 60_000);
     figures.msToTitle = Date.now() - started;
-    figures.marks = await page.evaluate(() => window.brightChores.marks);
+    figures.msToGameStart = await page.evaluate(() => window.brightChores.startedAtMs);
     // Whatever the worker fetches for its cache on this visit counts too.
     await game.waitFor(async () => (await navigator.serviceWorker.ready) && navigator.serviceWorker.controller, null);
     await game.waitFor(async (count) => {
@@ -263,15 +244,17 @@ describe("the page on a phone, without a promotion server", { timeout: 240_000 }
     figures.bytesOverTheWire = link.bytesSent;
     figures.answers = link.answered.map(([file, status]) => `${file} ${status}`);
     Object.assign(link, { bytesPerSecond: 0, latencyMs: 0 });
-    assert.ok(figures.bytesOverTheWire <= budget.bytes, `${figures.bytesOverTheWire} bytes over the wire`);
-    assert.ok(figures.msToTitle <= budget.msToTitle, `${figures.msToTitle} ms to the title`);
+    // (The time to the title is a figure here; first-visit-bench.mjs measures it against its goal.)
+    assert.ok(figures.bytesOverTheWire <= budgetBytes, `${figures.bytesOverTheWire} bytes over the wire`);
     assert.equal(await cachedFiles(), 7);
   });
 
   it("a second visit with no network at all reaches the title", async () => {
     link.goDown();
+    const started = Date.now();
     await page.reload();
     await game.waitForScreen("MainMenu", 30_000);
+    figures.msToTitleOffline = Date.now() - started;
     await game.waitForTime(7.3);
     await game.shot("phone-title-offline");
     link.down = false;

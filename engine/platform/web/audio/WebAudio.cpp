@@ -48,7 +48,9 @@ EM_JS(void, bc_audio_init, (), {
         window.addEventListener(kind, unlock, {capture: true, passive: true});
     });
     document.addEventListener("visibilitychange", follow);
-    matchMedia("(orientation: portrait)").addEventListener("change", follow);
+    var upright = matchMedia("(orientation: portrait)");
+    if (upright.addEventListener) upright.addEventListener("change", follow);
+    else upright.addListener(follow);  // older Safari
     audio.decoded = function(path) {
         if (!audio.buffers[path]) {
             var bytes = FS.readFile(path);
