@@ -9,6 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 started=$(date +%s)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+source "$root/scripts/jobs.sh"
+jobs=$(job_count)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
@@ -66,7 +68,7 @@ left_out=(
 )
 exclude=$(IFS='|'; echo "${left_out[*]}")
 ctest_log=$arm64/test-arm64-ctest.log
-ctest --test-dir "$arm64" --output-on-failure --timeout 300 -j "$(nproc)" -E "$exclude" | tee "$ctest_log"
+ctest --test-dir "$arm64" --output-on-failure --timeout 300 -j "$jobs" -E "$exclude" | tee "$ctest_log"
 ran=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$ctest_log" | tail -n 1)
 all=$(ctest --test-dir "$arm64" -N | sed -n 's/^Total Tests: //p')
 

@@ -165,14 +165,16 @@ bool drawAlignedCopy(const AlignedCopy& copy, SDL_Surface* surface, KeptCopies& 
     const Rgba& c = copy.colour;
     const bool plain = !copy.additive && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     // Which blitter SDL picks for a plain blend depends on the layout of what it blits last. Its blitter
-    // for one layout is the MMX one on x86 only.
+    // for one layout is the MMX one on x86, which blendSameLayout follows; elsewhere SDL has a C loop that
+    // rounds otherwise and leaves an opaque frame see-through, so there the frame takes blendSameLayout
+    // too, and the same pixels as on x86-64.
     auto rounding = [&](bool inFrameFormat) {
         return !plain ? Rounding::Modulated : inFrameFormat ? Rounding::FrameFormat : Rounding::Rgba;
     };
 #if defined(__x86_64__) || defined(__i386__)
     const bool sameLayoutKnown = SDL_HasMMX();
 #else
-    const bool sameLayoutKnown = false;
+    const bool sameLayoutKnown = true;
 #endif
     const SDL_Rect& src = copy.source;
     if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > image.width ||

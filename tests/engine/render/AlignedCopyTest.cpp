@@ -112,6 +112,16 @@ TEST(AlignedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
             continue;
         }
         ++drawn;
+#if !defined(__x86_64__) && !defined(__i386__)
+        // Off x86 SDL blends a picture in the frame's own layout with a C loop that rounds otherwise;
+        // ours keeps the rounding of x86 (its MMX blitter), so SDL is no reference for a plain blend
+        // whose last step is in that layout. Such copies are checked on x86; scripts/test-arm64.sh
+        // compares whole frames between the two processors.
+        const bool upright = copy.angle == 0 && copy.flip == SDL_FLIP_NONE;
+        const bool asItIs = copy.source.w == image.width && copy.source.h == image.height &&
+                            int(w) == image.width && int(h) == image.height;
+        if (plainBlend && (upright || asItIs ? copy.inFrameFormat : true)) continue;
+#endif
         // Drawn again, from the pixels the first copy kept.
         for (const char* which : {"made", "kept"}) {
             if (std::memcmp(ours->pixels, theirs->pixels, background.size()) != 0 && ++wrong)
