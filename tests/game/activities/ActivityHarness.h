@@ -37,6 +37,11 @@ struct Activity {
     const char* startSound;                ///< played once the big banner is seen closed ("" none)
 };
 
+/// How the test runner names a case.
+inline void PrintTo(const Activity& c, std::ostream* os) {
+    *os << c.screen;
+}
+
 inline const Activity kRoom{"GamePlaySceneRoomCleaning", &GamePlaySceneRoomCleaning::createScene, "moreGames",
                             "trailParticles", ""};
 inline const Activity kKitchen{"GamePlaySceneCleaning", &GamePlaySceneCleaning::createScene,

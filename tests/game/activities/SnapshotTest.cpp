@@ -270,6 +270,11 @@ struct LateReport {
     double fade;
 };
 
+/// How the test runner names a case.
+void PrintTo(const LateReport& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LateReportTest : public SnapshotTest, public ::testing::WithParamInterface<LateReport> {};
 
 TEST_P(LateReportTest, AReportAfterTheSceneLeftDoesNothing) {

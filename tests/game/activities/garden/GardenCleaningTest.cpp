@@ -73,6 +73,11 @@ struct Patch {
     float restScale;
 };
 
+/// How the test runner names a case.
+void PrintTo(const Patch& c, std::ostream* os) {
+    *os << c.tool << " over " << c.patch;
+}
+
 class PatchTest : public GardenTest, public ::testing::WithParamInterface<Patch> {};
 
 TEST_P(PatchTest, APatchFadesOneStepAMoveAndTheMoveAfterTheFullCountFinishesIt) {

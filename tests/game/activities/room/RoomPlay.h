@@ -19,6 +19,11 @@ struct RoomGroup {
     const char* dropSound;
 };
 
+/// How the test runner names a case.
+inline void PrintTo(const RoomGroup& c, std::ostream* os) {
+    *os << c.prefix;
+}
+
 inline const RoomGroup kRoomGroups[] = {{1, "toy", "toyBoxPart", "sounds/level1/put-in-basket.mp3"},
                                         {2, "garbage", "dustbinpart", "sounds/level1/puting-in-dustbin.mp3"},
                                         {3, "cloth", "basketPart", "sounds/level1/dropper.mp3"}};
