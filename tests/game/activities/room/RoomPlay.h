@@ -17,6 +17,8 @@ struct RoomGroup {
     const char* prefix;
     const char* target;
     const char* dropSound;
+    const char* moved;  ///< + k: carries object k into the target
+    const char* exit;   ///< takes the target away after the fourth
 };
 
 /// How the test runner names a case.
@@ -24,9 +26,10 @@ inline void PrintTo(const RoomGroup& c, std::ostream* os) {
     *os << c.prefix;
 }
 
-inline const RoomGroup kRoomGroups[] = {{1, "toy", "toyBoxPart", "sounds/level1/put-in-basket.mp3"},
-                                        {2, "garbage", "dustbinpart", "sounds/level1/puting-in-dustbin.mp3"},
-                                        {3, "cloth", "basketPart", "sounds/level1/dropper.mp3"}};
+inline const RoomGroup kRoomGroups[] = {
+    {1, "toy", "toyBoxPart", "sounds/level1/put-in-basket.mp3", "itemMove", "toyBoxGo"},
+    {2, "garbage", "dustbinpart", "sounds/level1/puting-in-dustbin.mp3", "garbageMove", "dustBinGo"},
+    {3, "cloth", "basketPart", "sounds/level1/dropper.mp3", "clothMove", "basketGo"}};
 
 /// Counted moves that fill the progress bar.
 inline constexpr int kFillMoves = 250;
