@@ -46,6 +46,11 @@ struct Case {
     std::function<void(DrawList&, const std::shared_ptr<ImageTexture>&)> draw;
 };
 
+/// How the test runner names a case.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Case kCases[] = {
     {"SolidRectanglesWithOpacity", 960, 640,
      [](DrawList& list, auto&) {

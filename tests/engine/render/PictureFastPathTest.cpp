@@ -21,6 +21,11 @@ struct FastPathCase {
     bool mirrored;
 };
 
+/// How the test runner names a case.
+void PrintTo(const FastPathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 Image varied(int w, int h, uint8_t alpha, unsigned seed) {
     Image image = Image::filled(w, h, {});
     for (int y = 0; y < h; ++y)

@@ -15,6 +15,11 @@ struct FillCase {
     Rect expected;  // filled part of a 100 x 40 content
 };
 
+/// How the test runner names a case.
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProgressFill : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(ProgressFill, FilledRectFollowsMidpointAndRate) {

@@ -24,6 +24,11 @@ struct PlacementCase {
     PixelBox expected;  // pixel box of a 40 x 20 sprite
 };
 
+/// How the test runner names a case.
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SpritePlacement : public RenderTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(SpritePlacement, LandsOnExpectedPixels) {
@@ -171,6 +176,11 @@ struct TurnCase {
     // y down): top-left, top-right, bottom-left, bottom-right.
     int corners[4][2];
 };
+
+/// How the test runner names a case.
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TurnedPicture : public RenderTest, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -11,6 +11,11 @@ struct BadFile {
     const char* mentions;  // part of the error message
 };
 
+/// How the test runner names a case.
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << "mentions \"" << c.mentions << "\"";
+}
+
 class RejectedSceneFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(RejectedSceneFile, FailsWithAReasonNamingTheField) {

@@ -79,6 +79,11 @@ struct FrameCase {
     BoxState expected;
 };
 
+/// How the test runner names a case.
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << "frame " << c.frame;
+}
+
 class GotoFrame : public TimelineTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(GotoFrame, AppliesEveryTrackAtThatFrame) {
@@ -218,6 +223,11 @@ struct RateCase {
     int ticks;
     int frame;
 };
+
+/// How the test runner names a case.
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.fps << " fps, " << c.ticks << " ticks";
+}
 
 class FrameRate : public TimelineTest, public ::testing::WithParamInterface<RateCase> {};
 

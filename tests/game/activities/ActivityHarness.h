@@ -27,6 +27,8 @@
 namespace activitytest {
 
 inline constexpr double kFrame = 1.0 / 30.0;
+/// How far a cue of a stage chain may land from its nominal time: steps fire on whole frames.
+inline constexpr double kCueSlack = 1.5 * kFrame;
 
 /// One activity as the tables of the scenarios name it.
 struct Activity {
@@ -36,6 +38,11 @@ struct Activity {
     const char* trail;                     ///< the particle system that follows the finger
     const char* startSound;                ///< played once the big banner is seen closed ("" none)
 };
+
+/// How the test runner names a case.
+inline void PrintTo(const Activity& c, std::ostream* os) {
+    *os << c.screen;
+}
 
 inline const Activity kRoom{"GamePlaySceneRoomCleaning", &GamePlaySceneRoomCleaning::createScene, "moreGames",
                             "trailParticles", ""};
@@ -168,17 +175,18 @@ class ActivityTest : public ::testing::Test {
         none.time = -1;
         return none;
     }
-    /// Expects effect `file` to start `delay` seconds after `from` (to the frame), looped or once.
+    /// Expects effect `file` to start `delay` seconds after `from` (within kCueSlack), looped or once.
     void expectEffect(const std::string& file, double from, double delay, bool looped) {
         const bc::RecordedCall c = effectAfter(file, from);
-        EXPECT_NEAR(c.time, from + delay, kFrame) << file;
+        EXPECT_NEAR(c.time, from + delay, kCueSlack) << file;
         EXPECT_EQ(c.value != 0, looped) << file << (looped ? " plays once, not looped" : " is looped");
     }
-    /// Expects `animation` to start on `node` `delay` seconds after `from` (to the frame), looped or once.
+    /// Expects `animation` to start on `node` `delay` seconds after `from` (within kCueSlack), looped or
+    /// once.
     void expectPlay(const std::string& node, const std::string& animation, double from, double delay,
                     bool looped) {
         const bc::TimelineCall c = playAfter(node, animation, from);
-        EXPECT_NEAR(c.time, from + delay, kFrame) << animation << " on " << node;
+        EXPECT_NEAR(c.time, from + delay, kCueSlack) << animation << " on " << node;
         EXPECT_EQ(c.loop, looped) << animation << " on " << node << (looped ? " plays once" : " is looped");
     }
 

@@ -82,6 +82,11 @@ struct AnswerCase {
     bc::Vec2 empty;          ///< a spot where the same touch meets nothing
 };
 
+/// How the test runner names a case.
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void nothing(Player&) {}
 void roomToysOut(Player& p) {
     p.tapNode("btns/btn1");
@@ -184,6 +189,11 @@ struct HintCase {
     const char* to;          ///< where it goes
 };
 
+/// How the test runner names a case.
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void roomToysLive(Player& p) {
     roomToysOut(p);
     p.tapAt({480, 450});  // the last touch: the wait for the toy starts here
@@ -253,6 +263,11 @@ struct OffTargetCase {
     const char* held;        ///< what the finger takes
     const char* target;
 };
+
+/// How the test runner names a case.
+void PrintTo(const OffTargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void roomDust(Player& p) {
     roomToysOut(p);

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Outdoors, ButterflyTest, ::testing::Values(kWashing, kG
 // The places as the child first sees them: overlay gone, banner closed. The pictures are written to
 // BC_SCREENSHOT_DIR when it is set (docs/screenshots is made that way), otherwise to a scratch folder.
 class LookTest : public ActivityTest,
-                 public ::testing::WithParamInterface<std::pair<Activity, const char*>> {};
+                 public ::testing::WithParamInterface<std::pair<Activity, std::string>> {};
 
 TEST_P(LookTest, ScreenshotAfterEntry) {
     const auto& [a, file] = GetParam();

@@ -61,6 +61,11 @@ struct FinishCase {
     bool lastLook;  ///< the popup shows the last activity's text and no next button
 };
 
+/// How the test runner names a case.
+void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << c.activity.screen;
+}
+
 class FinishTest : public ActivityTest, public ::testing::WithParamInterface<FinishCase> {};
 
 TEST_P(FinishTest, FinishHidesTheButtonsAndOpensTheLevelUpPopup) {

@@ -64,6 +64,11 @@ struct NextCase {
     bool lockAfterPress;
 };
 
+/// How the test runner names a case.
+void PrintTo(const NextCase& c, std::ostream* os) {
+    *os << c.from.screen << " to " << c.to;
+}
+
 class NextTest : public NavigationTest, public ::testing::WithParamInterface<NextCase> {};
 
 TEST_P(NextTest, RoomNextLeavesTheLockOpenKitchenAndWashingCloseItUntilTheNextEntry) {

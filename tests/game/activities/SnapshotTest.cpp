@@ -22,6 +22,15 @@
 
 namespace {
 
+// The photo's timing and sounds, written out: the photo shows 3.5 s after a capture that worked,
+// and the buttons come back 0.2 s after one that failed.
+constexpr double kShownDelay = 3.5;
+constexpr double kFailedDelay = 0.2;
+constexpr const char kCameraClick[] = "sounds/camera.mp3";
+constexpr const char kSaveSound[] = "sounds/save.mp3";
+constexpr const char kShutterCue[] = "sounds/completion.mp3";
+constexpr const char kPhotoName[] = "GalleryImageName.png";
+
 constexpr bc::Color3B kDecoColour{255, 0, 255};
 constexpr bc::Color3B kGridColour{0, 255, 255};
 constexpr bc::Rgba kMarkerWhite{255, 255, 255, 255};
@@ -88,7 +97,7 @@ class SnapshotTest : public ActivityTest {
     }
 
     Snapshot& snapshot() { return *layer()->snapshot(); }
-    std::string photoPath() { return h.services().files->writablePath() + kPhotoFile; }
+    std::string photoPath() { return h.services().files->writablePath() + kPhotoName; }
     bc::ScreenCapture& capture() { return *bc::ScreenCapture::of(&h.director()); }
     bc::Vec2 framePosition() { return node("frame")->position(); }
     bool panelIsAway() { return framePosition().y > 640 + 200; }
@@ -105,7 +114,7 @@ class SnapshotTest : public ActivityTest {
     /// Takes a photo and waits until its panel has come in and the lock has opened.
     void takePhotoAndWait() {
         const double reported = tapCamera();
-        advanceTo(reported + kPhotoShownDelay + 2 * kFrame);
+        advanceTo(reported + kShownDelay + 2 * kFrame);
         ASSERT_TRUE(lockOpen());
         ASSERT_FALSE(panelIsAway());
     }
@@ -130,8 +139,8 @@ TEST_F(SnapshotTest, ThePhotoShowsTheGardenWithoutButtonsOrDecorationPanelAndThe
 
     h.touchDown(0, camera);
     EXPECT_FALSE(lockOpen());
-    EXPECT_EQ(effectCount(kCameraSound), 1);
-    EXPECT_EQ(effectCount(kCameraCompletionSound), 1);
+    EXPECT_EQ(effectCount(kCameraClick), 1);
+    EXPECT_EQ(effectCount(kShutterCue), 1);
     expectButtons(false);
     EXPECT_FALSE(visible("grid"));
     h.step();
@@ -161,10 +170,10 @@ TEST_F(SnapshotTest, ThePhotoShowsTheGardenWithoutButtonsOrDecorationPanelAndThe
     // The panel comes in; touches are ignored until 3.5 s after the report.
     advanceTo(reported + 1.0);
     EXPECT_EQ(snapshot().panel()->getChildByName("frame")->position().y < 640, true);
-    advanceTo(reported + kPhotoShownDelay - 2 * kFrame);
+    advanceTo(reported + kShownDelay - 2 * kFrame);
     EXPECT_FALSE(lockOpen());
     EXPECT_FALSE(touchReachesStages(kProbeGarden));
-    advanceTo(reported + kPhotoShownDelay + kFrame);
+    advanceTo(reported + kShownDelay + kFrame);
     EXPECT_TRUE(lockOpen());
     EXPECT_EQ(framePosition(), (bc::Vec2{480, 320}));
 
@@ -172,7 +181,7 @@ TEST_F(SnapshotTest, ThePhotoShowsTheGardenWithoutButtonsOrDecorationPanelAndThe
     ASSERT_EQ(node("camera")->scale(), 1);
     h.tap(camera);
     h.step(2);
-    EXPECT_EQ(effectCount(kCameraSound), 1);
+    EXPECT_EQ(effectCount(kCameraClick), 1);
     EXPECT_TRUE(lockOpen());
 
     // Save: the panel goes with its sound, the buttons and the panel come back, the grid stays shut;
@@ -181,7 +190,7 @@ TEST_F(SnapshotTest, ThePhotoShowsTheGardenWithoutButtonsOrDecorationPanelAndThe
     trail->stopSystem();
     h.touchDown(0, centre("save"));
     EXPECT_FALSE(trail->isActive());
-    EXPECT_EQ(effectCount(kPhotoSaveSound), 1);
+    EXPECT_EQ(effectCount(kSaveSound), 1);
     expectButtons(true);
     EXPECT_FALSE(visible("grid"));
     h.step();
@@ -248,10 +257,10 @@ TEST_F(SnapshotTest, AFailedCaptureGivesTheButtonsBackAfterTheWaitAndTheCameraWo
     capture().setOutputDirectory(h.dataDir() + "no/such/folder");
     const double reported = tapCamera();
     EXPECT_FALSE(std::filesystem::exists(photoPath()));
-    advanceTo(reported + kPhotoFailedDelay - 2 * kFrame);
+    advanceTo(reported + kFailedDelay - 2 * kFrame);
     EXPECT_FALSE(lockOpen());
     expectButtons(false);
-    advanceTo(reported + kPhotoFailedDelay + kFrame);
+    advanceTo(reported + kFailedDelay + kFrame);
     EXPECT_TRUE(lockOpen());
     expectButtons(true);
     EXPECT_FALSE(visible("grid")) << "a category button opens the grid again";
@@ -269,6 +278,11 @@ struct LateReport {
     bool fails;
     double fade;
 };
+
+/// How the test runner names a case.
+void PrintTo(const LateReport& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LateReportTest : public SnapshotTest, public ::testing::WithParamInterface<LateReport> {};
 
@@ -297,7 +311,7 @@ TEST_F(SnapshotTest, TheRoomsCameraIsNeverSeenAndNeverAnswers) {
     EXPECT_EQ(camera->scale(), 0);
     h.tap(camera->position());
     h.step(2);
-    EXPECT_EQ(effectCount(kCameraSound), 0);
+    EXPECT_EQ(effectCount(kCameraClick), 0);
     EXPECT_TRUE(lockOpen());
     EXPECT_FALSE(std::filesystem::exists(photoPath()));
     EXPECT_TRUE(panelIsAway());
@@ -319,12 +333,12 @@ TEST_F(GardenTest, APhotoWithTheGridOpenLeavesItOutAndTheGridShutUntilACategoryO
 
     tap("camera");
     h.step();
-    const auto photo = bc::loadImage(h.services().files->writablePath() + kPhotoFile);
+    const auto photo = bc::loadImage(h.services().files->writablePath() + kPhotoName);
     ASSERT_TRUE(photo);
     for (bc::Vec2 p : covered)
         EXPECT_NE(pixelAt(*photo, p), pixelAt(shown, p)) << "still in the photo at " << p.x << ", " << p.y;
 
-    advanceTo(h.now() + kPhotoShownDelay + kFrame);
+    advanceTo(h.now() + kShownDelay + kFrame);
     tap("save");
     h.advance(1.5);
     EXPECT_TRUE(seen("DecoBg"));

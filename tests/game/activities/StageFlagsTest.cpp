@@ -49,6 +49,11 @@ struct UnseenButton {
     bool hide;  ///< hidden (true) or scaled to 0 (false)
 };
 
+/// How the test runner names a case.
+void PrintTo(const UnseenButton& c, std::ostream* os) {
+    *os << c.activity.screen << " " << c.button << (c.hide ? " hidden" : " scaled to 0");
+}
+
 class UnseenButtonTest : public ActivityTest, public ::testing::WithParamInterface<UnseenButton> {};
 
 TEST_P(UnseenButtonTest, AButtonThePlayerCannotSeeDoesNotLeaveTheScene) {

@@ -45,6 +45,11 @@ class FeedClient : public promotest::PromotionTest {
 
 enum class First { BigBanner, MoreApps };
 
+/// How the test runner names a case.
+void PrintTo(First first, std::ostream* os) {
+    *os << (first == First::BigBanner ? "banner first" : "more-apps first");
+}
+
 class FeedOrder : public FeedClient, public testing::WithParamInterface<First> {};
 
 TEST_P(FeedOrder, BothFeedsStoreTheirKeysAndPictures) {

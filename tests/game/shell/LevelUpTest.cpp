@@ -83,6 +83,11 @@ struct ButtonCase {
     const char* opens;
 };
 
+/// How the test runner names a case.
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.button << " opens " << c.opens;
+}
+
 class LevelUpButtonTest : public LevelUpTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(LevelUpButtonTest, ButtonOpensItsActivity) {

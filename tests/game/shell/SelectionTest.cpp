@@ -80,7 +80,7 @@ TEST_F(SelectionTest, LockLeftClosedKeepsTheScreenDeafUntilTheBannerOpensIt) {
 }
 
 class SelectionBoardTest : public SelectionTest,
-                           public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+                           public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(SelectionBoardTest, BoardOpensItsActivity) {
     ASSERT_NE(enterWithBannerClosed(), -1);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, SelectionBoardTest,
                                            std::pair{"boards1", "GamePlaySceneCleaning"},
                                            std::pair{"boards2", "GamePlaySceneWashingcloth"},
                                            std::pair{"boards3", "GamePlaySceneGardenCleaning"}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         [](const auto& info) { return info.param.first; });
 
 TEST_F(SelectionTest, HomeReturnsToTheTitle) {
     ASSERT_NE(enterWithBannerClosed(), -1);

@@ -21,6 +21,8 @@ TEST_F(GardenTest, TheBinTakesTheLitterInAnyOrderAndBlocksTouchesAfterEveryDrop)
     advanceTo(tapped + 1.3);
     EXPECT_FALSE(picksUp("BinBg/item4")) << "the litter goes live 1.3333 s after the tap";
     advanceTo(tapped + 1.3333 + kFrame);
+    expectPlay("BinBg", "DustBinCome", tapped, 0.3333, false);
+    expectPlay("BinBg", "dustbinitemAni", tapped, 1.3333, true);
 
     const std::vector<int> order = {8, 3, 0, 5, 1, 7, 2, 6, 4};
     for (size_t d = 0; d < order.size(); ++d) {
@@ -28,6 +30,7 @@ TEST_F(GardenTest, TheBinTakesTheLitterInAnyOrderAndBlocksTouchesAfterEveryDrop)
         dropOnto(item, "BinBg/Dustbin");
         const double dropped = lastEffect(kDropSound);
         ASSERT_EQ(effectCount(kDropSound), static_cast<int>(d + 1)) << item << " went in";
+        expectPlay("Dustbin", "itemDrop" + std::to_string(order[d]), dropped, 0, false);
         EXPECT_FALSE(seen(item));
         if (d + 1 == order.size()) break;
         advanceTo(dropped + 3.0 - 2 * kFrame);
@@ -42,6 +45,8 @@ TEST_F(GardenTest, TheBinTakesTheLitterInAnyOrderAndBlocksTouchesAfterEveryDrop)
     EXPECT_FALSE(picksUp("btn1")) << "the cutter waits 5 s after the ninth drop";
     EXPECT_GT(node("BinBg/Dustbin")->position().x, 960) << "the dustbin has left";
     advanceTo(last + 5.0 + kFrame);
+    expectPlay("BinBg", "RemoveBin", last, 4.0, false);
+    expectPlay(node("btn1")->parent()->name(), "btnAni1", last, 5.0, true);
     pressOn("btn1");
     EXPECT_NEAR(lastEffect(kActivityClickSound), h.now() - kFrame, kFrame / 2);
     EXPECT_FLOAT_EQ(node("btn1")->scale(), 0.7f) << "the cutter is held, scaled up";
@@ -72,6 +77,11 @@ struct Patch {
     const char* next;  ///< the tool that goes live after it
     float restScale;
 };
+
+/// How the test runner names a case.
+void PrintTo(const Patch& c, std::ostream* os) {
+    *os << c.tool << " over " << c.patch;
+}
 
 class PatchTest : public GardenTest, public ::testing::WithParamInterface<Patch> {};
 
@@ -189,6 +199,13 @@ TEST_F(GardenTest, TheHoleIsDugInTwoStepsWithTheToolAwayWhileItDigs) {
     ASSERT_EQ(digs.size(), 2u);
     const double overlap = digs[0] - 0.5;
     EXPECT_NEAR(digs[1], overlap + 3.5, kFrame / 2);
+    for (const auto& c : h.calls("effect")) {
+        if (c.argument == kDigSound) {
+            EXPECT_EQ(c.value, 1) << "the digging sound loops until it is stopped";
+        }
+    }
+    const std::string garden = node("btn3")->parent()->name();
+    expectPlay(garden, "DiggingWorking0", overlap, 0, false);
     ASSERT_GE(stops().size(), 2u);
     EXPECT_NEAR(stops()[0], overlap + 3.0, kFrame / 2);
     EXPECT_NEAR(stops()[1], overlap + 6.0, kFrame / 2);
@@ -201,6 +218,7 @@ TEST_F(GardenTest, TheHoleIsDugInTwoStepsWithTheToolAwayWhileItDigs) {
     EXPECT_EQ(node("btn3")->position(), home) << "the second dig is not live yet";
     release();
     advanceTo(overlap + 7.8333 + kFrame);
+    expectPlay(garden, "btnAniAgain3", overlap, 7.8333, true);
     const int clicksBefore = effectCount(kActivityClickSound);
     pressOn("btn3");
     dragTo({480, 450}, 1);
@@ -221,6 +239,10 @@ TEST_F(GardenTest, TheHoleIsDugInTwoStepsWithTheToolAwayWhileItDigs) {
     EXPECT_GT(node("btn0")->position().y, 640) << "the tool bar has left";
     EXPECT_FALSE(picksUp("flowerBg/floweritem0")) << "flower item 0 is live 9.8333 s after the second dig";
     advanceTo(overlap2 + 9.8333 + kFrame);
+    expectPlay(garden, "DiggingWorking1", overlap2, 0, false);
+    expectPlay(garden, "RemoveButton", overlap2, 7.8333, false);
+    expectPlay("flowerBg", "floweritemCome0", overlap2, 8.8333, false);
+    expectPlay("flowerBg", "floweritemAni0", overlap2, 9.8333, true);
     EXPECT_NEAR(lastEffect("sounds/put-seedsstr.mp3"), overlap2 + 9.8333, kFrame);
     EXPECT_TRUE(picksUp("flowerBg/floweritem0"));
 }

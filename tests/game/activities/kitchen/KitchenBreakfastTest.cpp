@@ -74,7 +74,7 @@ TEST_F(KitchenBreakfastTest, EachObjectComesAfterItsGapAndIsUsedOnce) {
         SCOPED_TRACE(s.object);
         expectEffect(s.sound, handled, s.soundAfter, s.looped);
         if (s.stopAfter >= 0) {
-            EXPECT_NEAR(stopAfter(handled), handled + s.stopAfter, kFrame) << "the effects stop";
+            EXPECT_NEAR(stopAfter(handled), handled + s.stopAfter, kCueSlack) << "the effects stop";
         }
         if (k + 1 == count) {
             EXPECT_EQ(nodeOfType("LevelUp"), nullptr);

@@ -36,7 +36,7 @@ TEST_F(KitchenScrubbingTest, TheCabinetIsSprayedThenWipedCleanOnTheMoveAfterItsL
     const double dropped = playAfter("cabinBg", "cabinitemDrop", 0).time;
     ASSERT_GE(dropped, 0);
     expectEffect("sounds/hand-shower.wav", dropped, 0.5, true);
-    EXPECT_NEAR(stopAfter(dropped), dropped + 4.5, kFrame);
+    EXPECT_NEAR(stopAfter(dropped), dropped + 4.5, kCueSlack);
     expectEffect(kCompletion, dropped, 4.5, false);
     expectPlay("cabinBg", "cabinitemRemove0", dropped, 7.5, false);
     expectPlay("cabinBg", "cabinitemAni1", dropped, 9.0, true);
@@ -125,7 +125,7 @@ TEST_F(KitchenScrubbingTest, EachPlateIsScrubbedAndRinsedAndThreeComeInTurn) {
         EXPECT_FALSE(node("dishwashBg/Bubble")->isVisible());
         after(tapped, 4.4);
         EXPECT_EQ(opacity("plateinneritem1"), 0) << "rinsed";
-        EXPECT_NEAR(stopAfter(turned + 0.5), turned + 4.3333, kFrame) << "the water stops";
+        EXPECT_NEAR(stopAfter(turned + 0.5), turned + 4.3333, kCueSlack) << "the water stops";
         expectPlay("dishwashBg", "NulEmpty", turned, 4.3333, false);
         expectEffect(kCompletion, turned, 4.3333, false);
         after(tapped, 8.3333);

@@ -16,6 +16,11 @@ struct ScrubCase {
     double nextAfter;  ///< seconds from the finishing move until the next thing is live
 };
 
+/// How the test runner names a case.
+void PrintTo(const ScrubCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const ScrubCase kScrubCases[] = {
     {"dust", 4, 0, "dust", "dust", 255, -1, 0, "sounds/level1/dust-clean.mp3", 1.6},
     {"spider", 5, 0, "spider", "spider", 255, -1, 0, "sounds/level1/dust-clean.mp3", 1.6},

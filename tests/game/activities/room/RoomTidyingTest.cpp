@@ -53,6 +53,9 @@ TEST_P(TidyGroupTest, FourObjectsGoInOneByOneAndOnlyTheFourthOpensTheNextButton)
         // Accepted while the finger is still down; lifting it does not send the object back.
         EXPECT_EQ(effectCount(g.dropSound), 1) << object(g, k);
         const double accepted = firstEffect(g.dropSound);
+        // The room's own timeline carries it in, once, with the drop sound.
+        const std::string room = node(object(g, k))->parent()->name();
+        expectPlay(room, g.moved + std::to_string(k), accepted, 0, false);
         release();
         advanceTo(accepted + 1.0 - kFrame);
         EXPECT_FALSE(node(object(g, k))->isVisible()) << object(g, k) << " went into " << g.target;
@@ -64,6 +67,8 @@ TEST_P(TidyGroupTest, FourObjectsGoInOneByOneAndOnlyTheFourthOpensTheNextButton)
         // The fourth: completion, the target leaves, the next button is live 2.7 s after the drop.
         advanceTo(accepted + 1.0 + kFrame);
         EXPECT_EQ(effectCount("sounds/completion.mp3"), 1);
+        advanceTo(accepted + 1.7 + kFrame);
+        expectPlay(room, g.exit, accepted, 1.7, false);
         advanceTo(accepted + 2.7 - 2 * kFrame);
         h.clearCalls();
         tapButton(g.button + 1);
@@ -73,6 +78,7 @@ TEST_P(TidyGroupTest, FourObjectsGoInOneByOneAndOnlyTheFourthOpensTheNextButton)
         EXPECT_EQ(clicks(), 0) << "button " << g.button << " stays dead";
         tapButton(g.button + 1);
         EXPECT_EQ(clicks(), 1) << "button " << g.button + 1 << " is live";
+        expectPlay("btns", "btnAni" + std::to_string(g.button + 1), accepted, 2.7, true);
         const bc::Vec2 gone = h.centreOf(node(g.target));
         EXPECT_TRUE(gone.x < 0 || gone.y < 0) << g.target << " has left the room";
     }

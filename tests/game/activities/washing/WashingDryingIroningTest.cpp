@@ -75,7 +75,7 @@ TEST_F(WashingLaterStagesTest, TheSprayAnswersOnceAfterItsHintAndTheIronPressesT
     const double spraying = playAfter("ironBg", "HandShowerWork0", 0).time;
     ASSERT_GE(spraying, 0);
     expectEffect("sounds/hand-shower.wav", spraying, 0.5, true);
-    EXPECT_NEAR(stopAfter(spraying), spraying + 3.5, kFrame) << "the spray stops";
+    EXPECT_NEAR(stopAfter(spraying), spraying + 3.5, kCueSlack) << "the spray stops";
     expectEffect(kCompletion, spraying, 3.5, false);
     expectPlay("ironBg", "ironCome0", spraying, 6.0, false);
     expectPlay("ironBg", "ironAni0", spraying, 7.0, true);

@@ -79,6 +79,11 @@ struct HeldScale {
     float held, rest;
 };
 
+/// How the test runner names a case.
+void PrintTo(const HeldScale& c, std::ostream* os) {
+    *os << "item " << c.item;
+}
+
 class SupplySnapBackTest : public WashingTest, public ::testing::WithParamInterface<HeldScale> {};
 
 TEST_P(SupplySnapBackTest, ASupplyLetGoAwayFromItsPlaceGoesBackToTheShelfAtItsOwnSize) {

@@ -159,19 +159,19 @@ class WashingTest : public ActivityTest {
         EXPECT_TRUE(playAfter(who, "MachineRun", 0).loop) << "the machine's run loops";
         for (const char* supply : {"itemDrop3", "itemDrop4", "itemDrop5"}) {
             const double dropped = mark(supply);
-            EXPECT_NEAR(stopAfter(dropped), dropped + 4.5, kFrame) << supply << ": the pouring stops";
+            EXPECT_NEAR(stopAfter(dropped), dropped + 4.5, kCueSlack) << supply << ": the pouring stops";
             expectEffect(kCompletion, dropped, boy ? 4.5 : 5.5, false);
         }
         // Six seconds into the run the machine stops and is held at rest, the clean clothes in the drum.
         const double run = mark("MachineRun");
-        EXPECT_NEAR(stopAfter(run), run + 6.0, kFrame) << "the machine's sound stops";
+        EXPECT_NEAR(stopAfter(run), run + 6.0, kCueSlack) << "the machine's sound stops";
         double held = -1;
         for (const bc::TimelineCall& c : h.animations())
             if (c.what == "goto" && c.node == who && c.frame == 1330 && c.time >= run) {
                 held = c.time;
                 break;
             }
-        EXPECT_NEAR(held, run + 6.0, kFrame) << who << " is not held at frame 1330";
+        EXPECT_NEAR(held, run + 6.0, kCueSlack) << who << " is not held at frame 1330";
     }
 
     double entered = 0;  ///< when the washing was entered
