@@ -14,6 +14,10 @@ Recipe kinds:
 """
 
 RATE = "44100"
+# Peak levels in dBFS. Every recipe peaks at -3 dBFS at most (the loudest, the voices, at -3), so that
+# the encoder's overshoot stays under full scale; the music sits well below the voices.
+VOICE_PEAK_DB = -3
+MUSIC_PEAK_DB = -14
 SOX = ["sox", "-R", "-V1"]
 WAV = ["-r", RATE, "-c", "1", "-b", "16"]
 
@@ -34,7 +38,7 @@ def say(text, voice):
     # syllable from being clipped by players that open the device late.
     shape = SOX + ["speech.wav"] + WAV + ["mix.wav", "highpass", "90", "lowpass", "7500", "treble", "2",
                                           "reverb", "12", "50", "40", "pad", "0.04", "0.15", "gain", "-n",
-                                          "-1.5"]
+                                          str(VOICE_PEAK_DB)]
     return [speak, shape]
 
 
@@ -108,7 +112,7 @@ def music():
     steps.append(SOX + ["long.wav"] + WAV + ["body.wav", "trim", "0", f"{total:.4f}"])
     # Quiet enough to sit under the voices and effects, which play at full gain.
     steps.append(SOX + ["-m", "body.wav", "tail.wav"] + WAV + ["mix.wav", "trim", "0", f"{total:.4f}", "gain", "-n",
-                                                               "-12"])
+                                                               str(MUSIC_PEAK_DB)])
     return steps
 
 

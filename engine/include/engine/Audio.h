@@ -13,6 +13,11 @@
 
 namespace bc {
 
+/// What every backend scales each source (the music and every effect, after its own gain) by before
+/// they are summed: 6 dB of headroom, so that two sources at full scale, or several at the -3 dBFS the
+/// sound recipes peak at (praise voices on quick drops overlap), add up without clipping.
+inline constexpr float kMixHeadroom = 0.5f;
+
 /// The id playEffect returns when nothing plays (missing file, no device).
 inline constexpr unsigned kNoEffect = 0;
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <thread>
 
@@ -18,11 +19,11 @@ namespace {
 using test::TempDir;
 
 // A mono 16-bit WAV of a sine tone.
-std::string sineWav(double seconds, double hertz = 440, int rate = 22050) {
+std::string sineWav(double seconds, double hertz = 440, int rate = 22050, double amplitude = 8000) {
     auto frames = static_cast<uint32_t>(seconds * rate);
     std::string data;
     for (uint32_t i = 0; i < frames; ++i) {
-        auto sample = static_cast<int16_t>(8000 * std::sin(2 * M_PI * hertz * i / rate));
+        auto sample = static_cast<int16_t>(amplitude * std::sin(2 * M_PI * hertz * i / rate));
         data.append(reinterpret_cast<const char*>(&sample), 2);
     }
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
@@ -84,13 +85,50 @@ TEST_F(MixerAudioTest, VolumeChangeKeepsTheTrackWhereItIs) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
     audio->setBackgroundMusicVolume(2.0f);
     EXPECT_EQ(audio->backgroundMusicVolume(), 1.0f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(MIX_MAX_VOLUME * kMixHeadroom));
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_GE(Mix_GetMusicPosition(nullptr), before) << "the track restarted";
     EXPECT_GT(before, 0.1);
     // Playing again starts from the beginning.
     audio->playBackgroundMusic("tone.wav");
     EXPECT_LT(Mix_GetMusicPosition(nullptr), before);
+}
+
+TEST(MixerAudioMix, TwoSourcesAtFullScaleSumWithoutClipping) {
+    // SDL's disk driver writes what the device would play; SDL_mixer adds with no headroom of its
+    // own. A steady level (no wave) makes the sum the same whatever the two sources' offset.
+    TempDir dir;
+    std::string steady = sineWav(2.0, 0, 44100);
+    for (size_t i = 44; i + 1 < steady.size(); i += 2) {
+        const int16_t level = 32000;
+        std::memcpy(steady.data() + i, &level, 2);
+    }
+    test::writeWhole(dir / "steady.wav", steady);
+    const std::string output = dir / "mix.raw";
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string before = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+        auto audio = createMixerAudio([&](const std::string& name) { return dir / name; });
+        audio->playBackgroundMusic("steady.wav");
+        audio->playEffect("steady.wav");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    const std::string mixed = test::readWhole(output);
+    ASSERT_GT(mixed.size(), 44100u) << "the disk driver wrote nothing";
+    int peak = 0, atFullScale = 0;
+    for (size_t i = 0; i + 1 < mixed.size(); i += 2) {
+        int16_t sample;
+        std::memcpy(&sample, mixed.data() + i, 2);
+        peak = std::max(peak, std::abs(int(sample)));
+        if (sample >= 32767 || sample <= -32768) ++atFullScale;
+    }
+    EXPECT_EQ(atFullScale, 0) << "the sum of the two was cut off";
+    EXPECT_GT(peak, 30000) << "both sources are heard, each at half its level";
 }
 
 TEST_F(MixerAudioTest, StopAllEffectsStopsLoopingOnesToo) {

@@ -1,6 +1,8 @@
 // The SDL2_mixer audio backend: the background track is mixer "music", effects are chunks on
-// mixer channels. Decoded chunks are cached per file. Pitch is approximated by resampling a copy
-// of the decoded chunk (linear interpolation), so a higher pitch also plays faster, like a tape.
+// mixer channels. The mixer adds channels with no headroom of its own (a sum past full scale is cut
+// off), so every source plays at kMixHeadroom of its level. Decoded chunks are cached per file. Pitch
+// is approximated by resampling a copy of the decoded chunk (linear interpolation), so a higher pitch
+// also plays faster, like a tape.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -70,7 +72,7 @@ class MixerAudio : public AudioEngine {
         }
         if (music_) Mix_FreeMusic(music_);
         music_ = music;
-        Mix_VolumeMusic(mixerVolume(volume_));
+        Mix_VolumeMusic(mixerVolume(volume_ * kMixHeadroom));
         if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
             log("audio: cannot play %s: %s", path.c_str(), Mix_GetError());
     }
@@ -81,7 +83,8 @@ class MixerAudio : public AudioEngine {
 
     void setBackgroundMusicVolume(float volume) override {
         volume_ = std::clamp(volume, 0.0f, 1.0f);
-        if (open_) Mix_VolumeMusic(mixerVolume(volume_));  // changes the level only; the track plays on
+        // Changes the level only; the track plays on.
+        if (open_) Mix_VolumeMusic(mixerVolume(volume_ * kMixHeadroom));
     }
 
     float backgroundMusicVolume() const override { return volume_; }
@@ -97,7 +100,7 @@ class MixerAudio : public AudioEngine {
             log("audio: all %d channels busy, %s not played", kChannels, file.c_str());
             return kNoEffect;
         }
-        Mix_Volume(channel, mixerVolume(std::clamp(gain, 0.0f, 1.0f)));
+        Mix_Volume(channel, mixerVolume(std::clamp(gain, 0.0f, 1.0f) * kMixHeadroom));
         pan = std::clamp(pan, -1.0f, 1.0f);
         auto left = static_cast<Uint8>(std::lround(255 * (pan > 0 ? 1 - pan : 1)));
         auto right = static_cast<Uint8>(std::lround(255 * (pan < 0 ? 1 + pan : 1)));

@@ -173,14 +173,14 @@ class WebAudio final : public AudioEngine {
     void playBackgroundMusic(const std::string& file, bool loop) override {
         logSoundStart(file, loop);
         // The new track replaces the old one even when it cannot play: the old one stops either way.
-        bc_audio_play_music(find(file).c_str(), loop ? 1 : 0, volume_);
+        bc_audio_play_music(find(file).c_str(), loop ? 1 : 0, volume_ * kMixHeadroom);
     }
 
-    void stopBackgroundMusic() override { bc_audio_play_music("", 0, volume_); }
+    void stopBackgroundMusic() override { bc_audio_play_music("", 0, volume_ * kMixHeadroom); }
 
     void setBackgroundMusicVolume(float volume) override {
         volume_ = std::clamp(volume, 0.0f, 1.0f);
-        bc_audio_music_volume(volume_);  // changes the level only; the track plays on
+        bc_audio_music_volume(volume_ * kMixHeadroom);  // changes the level only; the track plays on
     }
 
     float backgroundMusicVolume() const override { return volume_; }
@@ -192,7 +192,7 @@ class WebAudio final : public AudioEngine {
         const unsigned id = nextId_++;
         if (nextId_ == kNoEffect) nextId_ = 1;
         if (!bc_audio_play_effect(path.c_str(), id, loop ? 1 : 0, std::clamp(pitch, 0.25f, 4.0f),
-                                  std::clamp(pan, -1.0f, 1.0f), std::clamp(gain, 0.0f, 1.0f)))
+                                  std::clamp(pan, -1.0f, 1.0f), std::clamp(gain, 0.0f, 1.0f) * kMixHeadroom))
             return kNoEffect;
         return id;
     }
