@@ -79,12 +79,15 @@ BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t cou
     // The rest as one more group, padded with clear pixels, which leave the frame as it is: the short runs
     // of triangle rows end in such a rest every time.
     if (i < count) {
+        // Word by word: a library call for these few bytes would cost more than the blend.
         const size_t rest = count - i;
         Words t{}, d{};
-        std::memcpy(&t, rgba + i * 4, rest * 4);
-        std::memcpy(&d, argb + i * 4, rest * 4);
+        for (size_t k = 0; k < rest; ++k) {
+            std::memcpy(&t[k], rgba + (i + k) * 4, 4);
+            std::memcpy(&d[k], argb + (i + k) * 4, 4);
+        }
         blendGroup(t, d, mRb, mGa, additive);
-        std::memcpy(argb + i * 4, &d, rest * 4);
+        for (size_t k = 0; k < rest; ++k) std::memcpy(argb + (i + k) * 4, &d[k], 4);
     }
 }
 
