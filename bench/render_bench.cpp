@@ -3,11 +3,13 @@
 // sprites at the bench's scales (0.5 to 1.5) and once all at scale 1. Prints the update+draw CPU time per
 // frame (median and p95) for each, beside the same frames drawn by SDL's software renderer alone, and how
 // many simulated seconds a headless run covers per wall-clock second, with and without drawing.
+// `bench_render_bench ours` leaves the baselines and the throughput out, for a profiler.
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "../engine/src/render/SdlRenderer.h"
@@ -111,7 +113,8 @@ void print(const char* what, const Figures& f) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool oursAlone = argc > 1 && std::strcmp(argv[1], "ours") == 0;
     auto ours = bc::createOffscreenRenderer(960, 640);
     auto sdlAlone = createSdlAloneRenderer(960, 640);
     if (!ours || !sdlAlone) {
@@ -123,8 +126,9 @@ int main() {
     for (bool unscaled : {false, true}) {
         std::printf(" %s\n", unscaled ? "every sprite at scale 1" : "sprites at scales 0.5 to 1.5");
         print("ours", measure(unscaled, *ours));
-        print("baseline: SDL's software renderer", measure(unscaled, *sdlAlone));
+        if (!oursAlone) print("baseline: SDL's software renderer", measure(unscaled, *sdlAlone));
     }
+    if (oursAlone) return 0;
 
     // Headless throughput: run as fast as possible for a few wall seconds, drawing every frame (as a
     // window does) and drawing nothing (as --headless does between screenshots).

@@ -4,10 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "BlendPicture.h"
 #include "ModulatedBlend.h"
 
@@ -86,54 +82,6 @@ enum class Rounding {
     FrameFormat,  // blended, from a picture in the frame's layout: its blitter for one layout
 };
 
-// SDL's blend of a picture in the frame's own layout (its MMX blitter on x86): alpha 0 leaves the pixel,
-// 255 replaces it, anything between gives each colour (s * a >> 8) + (d * (255 - a) >> 8). The alpha is
-// a + d * (255 - a) / 255, truncated, where SDL's (a * 255 >> 8) + (d * (255 - a) >> 8) turns an opaque
-// frame see-through. The picture's bytes here are R G B A.
-void blendSameLayout(const uint8_t* __restrict rgba, uint8_t* __restrict argb, size_t count) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
-    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-    // Two pixels in 16-bit lanes, the picture's turned into the frame's order B G R A.
-    auto two = [&](__m128i texels, __m128i frame) {
-        texels = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xC6), 0xC6);
-        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xFF), 0xFF);
-        const __m128i kept = _mm_mullo_epi16(frame, _mm_sub_epi16(full, alpha));
-        const __m128i colours =
-            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels, alpha), 8), _mm_srli_epi16(kept, 8));
-        const __m128i alphas =
-            _mm_add_epi16(alpha, _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, one), _mm_srli_epi16(kept, 8)), 8));
-        const __m128i mixed = _mm_or_si128(_mm_andnot_si128(alphaLane, colours), _mm_and_si128(alphaLane, alphas));
-        const __m128i clear = _mm_cmpeq_epi16(alpha, zero), solid = _mm_cmpeq_epi16(alpha, full);
-        const __m128i chosen = _mm_or_si128(_mm_and_si128(solid, texels), _mm_andnot_si128(solid, mixed));
-        return _mm_or_si128(_mm_and_si128(clear, frame), _mm_andnot_si128(clear, chosen));
-    };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * i));
-        const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(argb + 4 * i));
-        const __m128i low = two(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(frame, zero));
-        const __m128i high = two(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(frame, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(argb + 4 * i), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; i < count; ++i) {
-        const uint8_t* t = rgba + 4 * i;
-        uint8_t* o = argb + 4 * i;
-        const unsigned a = t[3], keep = 255 - a;
-        if (a == 0) continue;
-        if (a == 255) {
-            o[0] = t[2], o[1] = t[1], o[2] = t[0], o[3] = 255;
-            continue;
-        }
-        o[0] = uint8_t((t[2] * a >> 8) + (o[0] * keep >> 8));
-        o[1] = uint8_t((t[1] * a >> 8) + (o[1] * keep >> 8));
-        o[2] = uint8_t((t[0] * a >> 8) + (o[2] * keep >> 8));
-        const unsigned kept = o[3] * keep;
-        o[3] = uint8_t(a + ((kept + 1 + (kept >> 8)) >> 8));
-    }
-}
-
 // SDL_BlitSurface of a width x height picture (bytes R G B A) to (x, y): clipped to the surface's clip
 // rectangle, then blended row by row.
 void blit(const uint8_t* pixels, int width, int height, size_t stride, int x, int y, const AlignedCopy& copy,
@@ -154,7 +102,7 @@ void blit(const uint8_t* pixels, int width, int height, size_t stride, int x, in
             for (size_t at = 0; at < size_t(w) * 4; at += 64) __builtin_prefetch(row + surface->pitch + at, 1);
         if (rounding == Rounding::Modulated) blendModulated(from, row, size_t(w), colour, copy.additive);
         else if (rounding == Rounding::Rgba) blendPictureRow(from, row, size_t(w));
-        else blendSameLayout(from, row, size_t(w));
+        else blendSameLayoutRow(from, row, size_t(w));
     }
 }
 

@@ -15,4 +15,10 @@ namespace bc {
 /// truncated, where SDL's blitter loses a step of rounding and turns an opaque frame see-through.
 void blendPictureRow(const uint8_t* rgba, uint8_t* argb, size_t count);
 
+/// The same blend as SDL rounds it for a picture in the frame's own layout (its MMX blitter on x86), the
+/// picture's bytes here R G B A: alpha 0 leaves the pixel, 255 replaces it, any other alpha a gives each
+/// colour (s * a >> 8) + (d * (255 - a) >> 8). The alpha is a + d * (255 - a) / 255, truncated, where SDL's
+/// (a * 255 >> 8) + (d * (255 - a) >> 8) turns an opaque frame see-through.
+void blendSameLayoutRow(const uint8_t* rgba, uint8_t* argb, size_t count);
+
 }  // namespace bc

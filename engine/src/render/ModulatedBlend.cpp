@@ -1,6 +1,5 @@
 #include "ModulatedBlend.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "PixelLoop.h"
@@ -8,28 +7,6 @@
 namespace bc {
 
 namespace {
-
-// x / 255 truncated, exact for every x up to 255 * 255.
-BC_PIXEL_INLINE unsigned divideBy255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// One pixel; the frame's bytes are B G R A.
-BC_PIXEL_INLINE void blendPixel(const uint8_t* t, uint8_t* o, const uint8_t* m, bool additive) {
-    const unsigned a = divideBy255(t[3] * m[3]);
-    const unsigned r = divideBy255(divideBy255(t[0] * m[0]) * a);
-    const unsigned g = divideBy255(divideBy255(t[1] * m[1]) * a);
-    const unsigned b = divideBy255(divideBy255(t[2] * m[2]) * a);
-    if (additive) {
-        o[0] = uint8_t(std::min(b + o[0], 255u));
-        o[1] = uint8_t(std::min(g + o[1], 255u));
-        o[2] = uint8_t(std::min(r + o[2], 255u));
-        return;
-    }
-    const unsigned keep = 255 - a;
-    o[0] = uint8_t(b + divideBy255(keep * o[0]));
-    o[1] = uint8_t(g + divideBy255(keep * o[1]));
-    o[2] = uint8_t(r + divideBy255(keep * o[2]));
-    o[3] = uint8_t(a + divideBy255(keep * o[3]));
-}
 
 // Eight pixels as 32-bit words, each word also two 16-bit lanes holding two of its channels (R and B, or
 // G and A), so every product of two bytes has a lane of its own. The compilers lower these types to the
@@ -99,7 +76,19 @@ BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t cou
         }
         std::memcpy(argb + i * 4, &d, sizeof d);
     }
-    for (; i < count; ++i) blendPixel(rgba + 4 * i, argb + 4 * i, colour, additive);
+    // The rest as one more group, padded with clear pixels, which leave the frame as it is: the short runs
+    // of triangle rows end in such a rest every time.
+    if (i < count) {
+        // Word by word: a library call for these few bytes would cost more than the blend.
+        const size_t rest = count - i;
+        Words t{}, d{};
+        for (size_t k = 0; k < rest; ++k) {
+            std::memcpy(&t[k], rgba + (i + k) * 4, 4);
+            std::memcpy(&d[k], argb + (i + k) * 4, 4);
+        }
+        blendGroup(t, d, mRb, mGa, additive);
+        for (size_t k = 0; k < rest; ++k) std::memcpy(argb + (i + k) * 4, &d[k], 4);
+    }
 }
 
 }  // namespace bc
