@@ -97,9 +97,11 @@ void blit(const uint8_t* pixels, int width, int height, size_t stride, int x, in
     auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
     const uint8_t* from = pixels + size_t(fromY) * stride + size_t(fromX) * 4;
     for (int i = 0; i < h; ++i, row += surface->pitch, from += stride) {
-        // The frame's rows are far apart and short here, too short for the processor to fetch ahead.
-        if (i + 1 < h)
-            for (size_t at = 0; at < size_t(w) * 4; at += 64) __builtin_prefetch(row + surface->pitch + at, 1);
+        // The frame's rows are far apart and short here, too short for the processor to fetch ahead, and
+        // one row's time is too short to wait for memory: the next two are asked for.
+        for (int ahead = 1; ahead <= 2 && i + ahead < h; ++ahead)
+            for (size_t at = 0; at < size_t(w) * 4; at += 64)
+                __builtin_prefetch(row + ahead * surface->pitch + at, 1);
         if (rounding == Rounding::Modulated) blendModulated(from, row, size_t(w), colour, copy.additive);
         else if (rounding == Rounding::Rgba) blendPictureRow(from, row, size_t(w));
         else blendSameLayoutRow(from, row, size_t(w));
