@@ -82,6 +82,8 @@ enum class Rounding {
     FrameFormat,  // blended, from a picture in the frame's layout: its blitter for one layout
 };
 
+constexpr int kRowsAhead = 4;
+
 // SDL_BlitSurface of a width x height picture (bytes R G B A) to (x, y): clipped to the surface's clip
 // rectangle, then blended row by row.
 void blit(const uint8_t* pixels, int width, int height, size_t stride, int x, int y, const AlignedCopy& copy,
@@ -96,10 +98,15 @@ void blit(const uint8_t* pixels, int width, int height, size_t stride, int x, in
     const uint8_t colour[4] = {copy.colour.r, copy.colour.g, copy.colour.b, copy.colour.a};
     auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
     const uint8_t* from = pixels + size_t(fromY) * stride + size_t(fromX) * 4;
+    // The frame's rows are far apart and short here, too short for the processor to fetch ahead, and a
+    // row's blend is shorter than the wait for memory: each row asks for the one kRowsAhead further down.
+    auto prefetchRow = [&](int i) {
+        for (size_t at = 0; at < size_t(w) * 4; at += 64)
+            __builtin_prefetch(row + size_t(i) * size_t(surface->pitch) + at, 1);
+    };
+    for (int i = 1; i < kRowsAhead && i < h; ++i) prefetchRow(i);
     for (int i = 0; i < h; ++i, row += surface->pitch, from += stride) {
-        // The frame's rows are far apart and short here, too short for the processor to fetch ahead.
-        if (i + 1 < h)
-            for (size_t at = 0; at < size_t(w) * 4; at += 64) __builtin_prefetch(row + surface->pitch + at, 1);
+        if (i + kRowsAhead < h) prefetchRow(kRowsAhead);
         if (rounding == Rounding::Modulated) blendModulated(from, row, size_t(w), colour, copy.additive);
         else if (rounding == Rounding::Rgba) blendPictureRow(from, row, size_t(w));
         else blendSameLayoutRow(from, row, size_t(w));

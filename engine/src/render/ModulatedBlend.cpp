@@ -52,6 +52,23 @@ BC_PIXEL_INLINE void blendGroup(const Words& t, Words& d, const Words& mRb, cons
     d = (colourBr + keptBr) | ((colourG + keptGa + (a << 16)) << 8);
 }
 
+// Copies `count` (below eight) pixels, word by word: a loop here would become a library call, which for
+// so few bytes costs more than the blend.
+BC_PIXEL_INLINE void copyFew(const void* from, void* to, size_t count) {
+    const auto* f = static_cast<const uint8_t*>(from);
+    auto* t = static_cast<uint8_t*>(to);
+    switch (count) {
+        case 7: std::memcpy(t + 24, f + 24, 4); [[fallthrough]];
+        case 6: std::memcpy(t + 20, f + 20, 4); [[fallthrough]];
+        case 5: std::memcpy(t + 16, f + 16, 4); [[fallthrough]];
+        case 4: std::memcpy(t + 12, f + 12, 4); [[fallthrough]];
+        case 3: std::memcpy(t + 8, f + 8, 4); [[fallthrough]];
+        case 2: std::memcpy(t + 4, f + 4, 4); [[fallthrough]];
+        case 1: std::memcpy(t, f, 4); [[fallthrough]];
+        default: break;
+    }
+}
+
 }  // namespace
 
 BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t count, const uint8_t* colour,
@@ -62,13 +79,16 @@ BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t cou
     const bool plain = !additive && colour[0] == 255 && colour[1] == 255 && colour[2] == 255 && colour[3] == 255;
     size_t i = 0;
     for (; i + kGroup <= count; i += kGroup) {
+        // The alphas looked at two pixels to a word, which stays in plain registers.
+        uint64_t pairs[kGroup / 2];
+        std::memcpy(pairs, rgba + i * 4, sizeof pairs);
+        uint64_t any = 0, all = ~uint64_t(0);
+        for (uint64_t pair : pairs) any |= pair, all &= pair;
+        constexpr uint64_t kAlphas = 0xFF000000FF000000u;
+        if ((any & kAlphas) == 0) continue;
         Words t, d;
         std::memcpy(&t, rgba + i * 4, sizeof t);
-        const Words alpha = t >> 24;
-        bool anyShown = false, allSolid = true;
-        for (size_t k = 0; k < kGroup; ++k) anyShown |= alpha[k] != 0, allSolid &= alpha[k] == 255;
-        if (!anyShown) continue;
-        if (plain && allSolid) {
+        if (plain && (all & kAlphas) == kAlphas) {
             d = (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16);
         } else {
             std::memcpy(&d, argb + i * 4, sizeof d);
@@ -79,15 +99,11 @@ BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t cou
     // The rest as one more group, padded with clear pixels, which leave the frame as it is: the short runs
     // of triangle rows end in such a rest every time.
     if (i < count) {
-        // Word by word: a library call for these few bytes would cost more than the blend.
-        const size_t rest = count - i;
         Words t{}, d{};
-        for (size_t k = 0; k < rest; ++k) {
-            std::memcpy(&t[k], rgba + (i + k) * 4, 4);
-            std::memcpy(&d[k], argb + (i + k) * 4, 4);
-        }
+        copyFew(rgba + i * 4, &t, count - i);
+        copyFew(argb + i * 4, &d, count - i);
         blendGroup(t, d, mRb, mGa, additive);
-        for (size_t k = 0; k < rest; ++k) std::memcpy(argb + (i + k) * 4, &d[k], 4);
+        copyFew(&d, argb + i * 4, count - i);
     }
 }
 

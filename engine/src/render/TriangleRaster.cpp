@@ -295,10 +295,11 @@ BC_PIXEL_LOOP void draw(const Triangle& tri, const RasterPicture& picture, bool 
             column.restart(w0 * tri.columnFrom0 + w1 * tri.columnFrom1 + tri.columnBase);
             row.restart(w0 * tri.rowFrom0 + w1 * tri.rowFrom1 + tri.rowBase);
             const int count = int(to - from);
-            // The next row's run lies about under this one; rows are too short for the processor to
-            // fetch the frame ahead by itself.
-            if (y + 1 < tri.height)
-                for (int64_t at = from * 4; at < to * 4; at += 64) __builtin_prefetch(line + frame.pitch + at, 1);
+            // The runs of the next rows lie about under this one; rows are too short for the processor to
+            // fetch the frame ahead by itself, and one row's time is too short to wait for memory.
+            for (int ahead = 1; ahead <= 2 && y + ahead < tri.height; ++ahead)
+                for (int64_t at = from * 4; at < to * 4; at += 64)
+                    __builtin_prefetch(line + ahead * frame.pitch + at, 1);
             // Eight texels' places at a time, then their fetches; lanes past the run are not fetched.
             columns.start(uint32_t(column.quotient), uint32_t(column.remainder));
             rows.start(uint32_t(row.quotient), uint32_t(row.remainder));
