@@ -132,6 +132,7 @@ inline std::vector<Frame> replay(const ReplayOptions& options) {
         bc::Runtime::Config config;
         config.dataDir = dataDir;
         config.headless = !options.window;
+        config.drawListEveryTick = true;  // the update is timed with its draw list, as a window's is
         bc::Runtime runtime(config);
         auto app = BrightChoresApp::make();
         if (!runtime.launch(*app)) return {};

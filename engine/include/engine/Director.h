@@ -92,10 +92,15 @@ class Director {
 
     // --- drawing ---
 
-    /// The commands of the last tick's frame (design units), fade overlay included.
-    const DrawList& drawList() const { return drawList_; }
+    /// The commands of the last tick's frame (design units), fade overlay included; recorded now when
+    /// the tick recorded only its draw ranks (see setDrawListEveryTick).
+    const DrawList& drawList();
     /// Re-records the draw list from the current state (a tick does this itself).
     void buildDrawList();
+    /// Whether every tick records its frame's whole draw list (the default) or only the draw ranks that
+    /// touch dispatch needs, for runs that draw few of their frames (headless); drawList() then records
+    /// the rest when a frame is drawn or captured. Touch order is the same either way.
+    void setDrawListEveryTick(bool everyTick) { drawListEveryTick_ = everyTick; }
     /// Stamp of the last visit; nodes drawn in it carry the same stamp (for touch priority).
     uint64_t visitStamp() const { return drawList_.stamp(); }
 
@@ -158,6 +163,8 @@ class Director {
     void beginPendingChange();
     void startScene(std::shared_ptr<Scene> scene, double fade);
     void finishTransition();
+    /// Records the frame's draw list, or with `commands` false only its nodes' draw ranks.
+    void recordFrame(bool commands);
     void stepNodes(double dt);
     void releaseDeferred();
 
@@ -179,6 +186,8 @@ class Director {
     std::vector<std::pair<int, std::function<void()>>> frameEndHooks_;
     int nextHookId_ = 1;
     std::vector<std::shared_ptr<Node>> deferred_;
+    bool drawListEveryTick_ = true;
+    bool drawListComplete_ = true;  // drawList_ holds the frame's commands, not only its ranks
     std::function<bool(const std::string&)> viewCreator_;
     bool hasView_ = false;
     std::string viewName_;

@@ -230,6 +230,9 @@ class Node : public std::enable_shared_from_this<Node> {
                float parentGlobalZ = 0);
     /// Walks this node as a root: identity transform, full opacity, white.
     void visit(DrawList& list);
+    /// Walks the subtree as visit() does and gives every node it would draw its draw rank in `list`'s
+    /// visit, recording no commands.
+    void rankVisit(DrawList& list, float parentGlobalZ = 0);
     /// Draw rank from the last visit of `list`'s owner: larger is drawn later (in front). False when this
     /// node was not drawn in visit number `visitStamp`.
     bool drawRank(uint64_t visitStamp, float* globalZ, uint64_t* order) const;

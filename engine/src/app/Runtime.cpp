@@ -25,6 +25,7 @@ Runtime::Runtime(Config config) : config_(std::move(config)), director_(std::mak
     director_->makeCurrent();
     director_->setAnimationInterval(config_.frameInterval);
     director_->random().reseed(config_.seed);
+    director_->setDrawListEveryTick(!config_.headless || config_.drawEveryFrame || config_.drawListEveryTick);
 
     ServiceOptions options;
     options.assetRoot = config_.assetRoot.empty() ? defaultAssetRoot() : config_.assetRoot;

@@ -29,6 +29,10 @@ public:
         std::string dataDir;    ///< writable directory; "" uses the user's data directory
         bool headless = true;   ///< recording audio/links/host and an offscreen renderer
         bool drawEveryFrame = false;  ///< draw each frame (windowed runs, or headless captures)
+        /// Record every tick's whole draw list even when the frame is not drawn (benchmarks that draw
+        /// it themselves); otherwise a headless run that does not draw every frame records only the
+        /// draw ranks and completes the list for the frames it draws or captures.
+        bool drawListEveryTick = false;
         unsigned seed = 1;
         RendererBackend renderer = RendererBackend::Sdl;  ///< for the window and offscreen frames
         double frameInterval = 1.0 / 30.0;  ///< until the game sets its own

@@ -161,7 +161,7 @@ void Director::tick() {
         fadeElapsed_ += interval_;
         if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishTransition();
     }
-    buildDrawList();
+    recordFrame(drawListEveryTick_);
     auto hooks = frameEndHooks_;
     for (auto& [id, hook] : hooks) {
         bool stillThere = std::any_of(frameEndHooks_.begin(), frameEndHooks_.end(),
@@ -196,7 +196,27 @@ void Director::removeFrameEndHook(int id) {
 // --- drawing ---
 
 void Director::buildDrawList() {
+    recordFrame(true);
+}
+
+const DrawList& Director::drawList() {
+    if (!drawListComplete_) recordFrame(true);
+    return drawList_;
+}
+
+void Director::recordFrame(bool commands) {
     drawList_.clear();
+    drawListComplete_ = commands;
+    if (!commands) {
+        // The same walk as drawing, giving the nodes the same ranks, with nothing recorded.
+        if (outgoing_) {
+            const double p = fadeDuration_ > 0 ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0) : 1.0;
+            if (Scene* shown = p < 0.5 ? outgoing_.get() : running_.get()) shown->rankVisit(drawList_);
+        } else if (running_) {
+            running_->rankVisit(drawList_);
+        }
+        return;
+    }
     if (outgoing_) {
         // First half: the old scene darkens to black; second half: the new one comes out of it.
         double p = fadeDuration_ > 0 ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0) : 1.0;

@@ -371,6 +371,17 @@ void Node::visit(DrawList& list, const Affine& parentWorld, uint8_t parentOpacit
     for (; i < children_.size(); ++i) children_[i]->visit(list, world, op, col, gz);
 }
 
+void Node::rankVisit(DrawList& list, float parentGlobalZ) {
+    if (!visible_) return;
+    const float gz = globalZ_ != 0 ? globalZ_ : parentGlobalZ;
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->rankVisit(list, gz);
+    visitStamp_ = list.stamp();
+    visitOrder_ = list.nextOrder();
+    visitGlobalZ_ = gz;
+    for (; i < children_.size(); ++i) children_[i]->rankVisit(list, gz);
+}
+
 bool Node::drawRank(uint64_t visitStamp, float* globalZ, uint64_t* order) const {
     if (visitStamp_ != visitStamp || visitStamp == 0) return false;
     if (globalZ) *globalZ = visitGlobalZ_;

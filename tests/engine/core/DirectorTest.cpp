@@ -1,7 +1,8 @@
-// Director: scene switching and its hook order, the fade, deferred release, the clock, exact fit.
+// Director: scene switching and its hook order, the fade, draw ranks, deferred release, the clock, exact fit.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Support.h"
@@ -84,6 +85,61 @@ TEST(SceneSwitch, FadeDrawsOldThenNewUnderABlackVeil) {
     EXPECT_EQ(frames[8], std::make_pair(2, 51));
     d.tick();
     EXPECT_EQ(d.drawList().commands().size(), 1u) << "after the fade only the new scene draws";
+}
+
+// A tick that records only draw ranks gives every node the rank a whole draw list gives it (children
+// either side of their parent by z, global z carried down, hidden subtrees unranked, during a fade
+// the scene on show), and the list asked for afterwards holds the frame's commands.
+TEST(DrawRanks, RanksOnlyTicksRankNodesAsDrawnTicksDo) {
+    struct Ranks {
+        std::vector<std::tuple<bool, float, uint64_t>> ranks;
+        std::vector<int> drawn;
+    };
+    auto run = [](bool everyTick) {
+        Director d;
+        d.setAnimationInterval(0.1);
+        d.setDrawListEveryTick(everyTick);
+        std::vector<std::shared_ptr<Node>> nodes;
+        auto make = [&](uint8_t id) {
+            nodes.push_back(testing::Marker::make(id));
+            return nodes.back();
+        };
+        auto a = Scene::create();
+        auto back = make(1), front = make(2), behind = make(3), hidden = make(4), underHidden = make(5);
+        a->addChild(back, 0);
+        a->addChild(front, 2);
+        front->addChild(behind, -1);
+        front->setGlobalZOrder(5);
+        a->addChild(hidden, 1);
+        hidden->addChild(underHidden);
+        hidden->setVisible(false);
+        auto b = Scene::create();
+        b->addChild(make(6));
+        d.runWithScene(a);
+        std::vector<Ranks> frames;
+        for (int i = 0; i < 12; ++i) {
+            if (i == 3) d.replaceScene(b, 0.6);
+            d.tick();
+            Ranks f;
+            for (const auto& n : nodes) {
+                float z = 0;
+                uint64_t order = 0;
+                const bool ranked = n->drawRank(d.visitStamp(), &z, &order);
+                f.ranks.emplace_back(ranked, z, order);
+            }
+            f.drawn = testing::drawOrder(d.drawList());
+            frames.push_back(f);
+        }
+        return frames;
+    };
+    const auto drawn = run(true), ranked = run(false);
+    ASSERT_EQ(drawn.size(), ranked.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(ranked[i].ranks, drawn[i].ranks) << "tick " << i;
+        EXPECT_EQ(ranked[i].drawn, drawn[i].drawn) << "tick " << i;
+    }
+    EXPECT_EQ(drawn[0].drawn, (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(drawn[11].drawn, (std::vector<int>{6}));
 }
 
 TEST(SceneSwitch, NoTouchOrKeyReachesEitherSceneDuringTheFade) {
