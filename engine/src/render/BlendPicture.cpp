@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "GroupAlphas.h"
 #include "PixelLoop.h"
 
 namespace bc {
@@ -14,6 +15,7 @@ namespace {
 typedef uint32_t Words __attribute__((vector_size(32)));
 typedef uint16_t Halves __attribute__((vector_size(32)));
 constexpr size_t kGroup = sizeof(Words) / 4;
+static_assert(kGroup == kAlphaGroup);
 
 // The helpers pass vectors by reference: by value they would change the calling convention between the
 // AVX2 build and the baseline.
@@ -87,16 +89,11 @@ template <typename Group, typename One>
 BC_PIXEL_INLINE void blendRow(const uint8_t* rgba, uint8_t* argb, size_t count, Group group, One one) {
     size_t i = 0;
     for (; i + kGroup <= count; i += kGroup) {
-        // Most of a picture is wholly clear or wholly solid, in runs: such a group is skipped or copied.
-        uint64_t alphas[kGroup / 2];
-        std::memcpy(alphas, rgba + i * 4, sizeof alphas);
-        uint64_t any = 0, all = ~uint64_t(0);
-        for (uint64_t pair : alphas) any |= pair, all &= pair;
-        constexpr uint64_t kAlphas = 0xFF000000FF000000u;
-        if ((any & kAlphas) == 0) continue;
+        const GroupAlphas alphas = groupAlphas(rgba + i * 4);
+        if (!alphas.anyShown) continue;
         Words s, d;
         std::memcpy(&s, rgba + i * 4, sizeof s);
-        if ((all & kAlphas) == kAlphas) {
+        if (alphas.allSolid) {
             copyGroup(s, d);
         } else {
             std::memcpy(&d, argb + i * 4, sizeof d);

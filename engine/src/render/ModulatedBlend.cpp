@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "GroupAlphas.h"
 #include "PixelLoop.h"
 
 namespace bc {
@@ -14,6 +15,7 @@ namespace {
 typedef uint32_t Words __attribute__((vector_size(32)));
 typedef uint16_t Halves __attribute__((vector_size(32)));
 constexpr size_t kGroup = sizeof(Words) / 4;
+static_assert(kGroup == kAlphaGroup);
 
 // The helpers pass vectors by reference: by value they would change the calling convention between the
 // AVX2 build and the baseline.
@@ -79,16 +81,11 @@ BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t cou
     const bool plain = !additive && colour[0] == 255 && colour[1] == 255 && colour[2] == 255 && colour[3] == 255;
     size_t i = 0;
     for (; i + kGroup <= count; i += kGroup) {
-        // The alphas looked at two pixels to a word, which stays in plain registers.
-        uint64_t pairs[kGroup / 2];
-        std::memcpy(pairs, rgba + i * 4, sizeof pairs);
-        uint64_t any = 0, all = ~uint64_t(0);
-        for (uint64_t pair : pairs) any |= pair, all &= pair;
-        constexpr uint64_t kAlphas = 0xFF000000FF000000u;
-        if ((any & kAlphas) == 0) continue;
+        const GroupAlphas alphas = groupAlphas(rgba + i * 4);
+        if (!alphas.anyShown) continue;
         Words t, d;
         std::memcpy(&t, rgba + i * 4, sizeof t);
-        if (plain && (all & kAlphas) == kAlphas) {
+        if (plain && alphas.allSolid) {
             d = (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16);
         } else {
             std::memcpy(&d, argb + i * 4, sizeof d);
