@@ -4,6 +4,11 @@
 
 namespace bc {
 
+namespace {
+// Copies made once that are remembered; more than a screen's sprites, few enough to look up at once.
+constexpr size_t kRemembered = 512;
+}  // namespace
+
 bool KeptCopies::Key::operator==(const Key& other) const {
     return picture == other.picture && sourceX == other.sourceX && sourceY == other.sourceY &&
            sourceWidth == other.sourceWidth && sourceHeight == other.sourceHeight && width == other.width &&
@@ -30,12 +35,18 @@ const KeptCopies::Copy* KeptCopies::find(const Key& key) {
 KeptCopies::Copy& KeptCopies::make(const Key& key, int width, int height) {
     const size_t size = size_t(width) * size_t(height) * 4;
     if (auto it = index_.find(key); it != index_.end()) drop(it->second);
+    // Kept the second time it is made; a copy made once may well never come again.
+    const bool keep = size <= budget_ && madeOnce_.erase(key) != 0;
+    if (!keep && size <= budget_) {
+        if (madeOnce_.size() >= kRemembered) madeOnce_.clear();
+        madeOnce_.insert(key);
+    }
     std::vector<uint8_t> storage;
-    if (size > budget_) {
+    if (!keep) {
         storage = std::move(unkept_.pixels);
     } else {
         // The oldest copies go; the storage of one of them serves again when it is large enough, which
-        // spares the page faults of fresh memory when sizes keep changing (a sprite scaling in).
+        // spares the page faults of fresh memory.
         while (bytes_ + size > budget_) {
             std::vector<uint8_t> freed = drop(std::prev(entries_.end()));
             if (freed.capacity() >= size) storage = std::move(freed);
@@ -43,7 +54,7 @@ KeptCopies::Copy& KeptCopies::make(const Key& key, int width, int height) {
     }
     storage.resize(size);
     Copy copy{std::move(storage), width, height};
-    if (size > budget_) {
+    if (!keep) {
         unkept_ = std::move(copy);
         return unkept_;
     }
@@ -54,6 +65,8 @@ KeptCopies::Copy& KeptCopies::make(const Key& key, int width, int height) {
 }
 
 void KeptCopies::forget(uint64_t picture) {
+    for (auto it = madeOnce_.begin(); it != madeOnce_.end();)
+        it = it->picture == picture ? madeOnce_.erase(it) : std::next(it);
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
         if (it->key.picture == picture) drop(it);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace bc {
@@ -33,9 +34,10 @@ class KeptCopies {
 
     /// The copy kept for `key`, now the most recently used; null when there is none.
     const Copy* find(const Key& key);
-    /// Room for a new copy of `key` of width x height pixels, which the caller fills; the least recently
-    /// used copies go to make room. A copy larger than the whole budget is not kept: its room lasts until
-    /// the next call.
+    /// Room for a new copy of `key` of width x height pixels, which the caller fills. It is kept only when
+    /// the same copy was made before, not long ago, and fits the budget (the least recently used copies
+    /// go to make room): a sprite scaling in is made at a new size every frame, and keeping each of those
+    /// would cost fresh memory every frame. Room not kept lasts until the next call.
     Copy& make(const Key& key, int width, int height);
     /// Drops every copy of `picture`.
     void forget(uint64_t picture);
@@ -59,6 +61,7 @@ class KeptCopies {
     size_t bytes_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    std::unordered_set<Key, KeyHash> madeOnce_;  // copies made and not kept, forgotten now and then
     Copy unkept_;
     std::vector<uint8_t> scratch_;
 };

@@ -1,8 +1,8 @@
 // Our aligned copies against SDL's software renderer: random pictures (see-through RGBA and opaque in the
 // frame's format), whole or in part, scaled up and down or kept, upright, quarter-turned, mirrored, at
 // sub-pixel places on and off every edge, plain or with every opacity and colour, blended or added, drawn
-// both ways over random frames and compared byte for byte (alpha composed exactly, see below), ours once
-// made afresh and once from what the first copy kept.
+// both ways over random frames and compared byte for byte (alpha composed exactly, see below), ours made
+// afresh and from what an earlier copy kept.
 #include <gtest/gtest.h>
 #include <SDL.h>
 
@@ -122,8 +122,8 @@ TEST(AlignedCopy, DrawsSdlsPixelsOrLeavesTheCopyToSdl) {
                             int(w) == image.width && int(h) == image.height;
         if (plainBlend && (upright || asItIs ? copy.inFrameFormat : true)) continue;
 #endif
-        // Drawn again, from the pixels the first copy kept.
-        for (const char* which : {"made", "kept"}) {
+        // Drawn twice more: made again, which keeps it, then from the pixels kept.
+        for (const char* which : {"made", "made again", "kept"}) {
             if (std::memcmp(ours->pixels, theirs->pixels, background.size()) != 0 && ++wrong)
                 ADD_FAILURE() << "round " << round << ", " << which << ": " << copy.source.x << "," << copy.source.y
                               << " " << copy.source.w << "x" << copy.source.h << " of " << image.width << "x"

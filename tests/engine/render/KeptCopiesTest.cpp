@@ -1,5 +1,5 @@
-// The kept copies: one per kind of copy, within the budget, least recently used out first, and gone with
-// their picture.
+// The kept copies: one per kind of copy, kept once it is made again, within the budget, least recently
+// used out first, and gone with their picture.
 #include <gtest/gtest.h>
 
 #include "../../../engine/src/render/KeptCopies.h"
@@ -9,16 +9,32 @@ namespace {
 
 using Key = KeptCopies::Key;
 
-// A copy of 4 x 4 pixels marked with `mark`.
+// A copy of 4 x 4 pixels marked with `mark`, made twice, as a copy that is kept is.
 void keep(KeptCopies& kept, const Key& key, uint8_t mark) {
-    KeptCopies::Copy& copy = kept.make(key, 4, 4);
-    ASSERT_EQ(copy.pixels.size(), 64u);
-    copy.pixels[0] = mark;
+    for (int time = 0; time < 2; ++time) {
+        KeptCopies::Copy& copy = kept.make(key, 4, 4);
+        ASSERT_EQ(copy.pixels.size(), 64u);
+        copy.pixels[0] = mark;
+    }
 }
 
 int markOf(KeptCopies& kept, const Key& key) {
     const KeptCopies::Copy* copy = kept.find(key);
     return copy ? copy->pixels[0] : -1;
+}
+
+TEST(KeptCopies, ACopyIsKeptTheSecondTimeItIsMade) {
+    KeptCopies kept(1 << 20);
+    // A sprite scaling in: a new size every frame, none of them kept.
+    for (int size = 10; size < 20; ++size) kept.make(Key{1, 0, 0, 4, 4, size, size}, size, size);
+    EXPECT_EQ(kept.bytes(), 0u);
+    const Key still{1, 0, 0, 4, 4, 20, 20};
+    kept.make(still, 20, 20);
+    EXPECT_EQ(kept.find(still), nullptr);
+    kept.make(still, 20, 20).pixels[0] = 9;
+    ASSERT_NE(kept.find(still), nullptr);
+    EXPECT_EQ(kept.find(still)->pixels[0], 9);
+    EXPECT_EQ(kept.bytes(), 20u * 20 * 4);
 }
 
 TEST(KeptCopies, EveryPartOfTheKeyTellsCopiesApart) {
@@ -58,8 +74,7 @@ TEST(KeptCopies, StaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(markOf(kept, d), 4);
 
     // Larger than the whole budget: usable once, never kept, and nothing else goes for it.
-    KeptCopies::Copy& big = kept.make(Key{5}, 8, 8);
-    EXPECT_EQ(big.pixels.size(), 256u);
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(kept.make(Key{5}, 8, 8).pixels.size(), 256u);
     EXPECT_EQ(kept.find(Key{5}), nullptr);
     EXPECT_EQ(markOf(kept, a), 1);
 }
