@@ -21,6 +21,9 @@ namespace {
 constexpr float kGateGlobalZ = 2000.0f;
 // Before every other touch listener, fixed or bound to a node.
 constexpr int kGateTouchPriority = -1000000;
+// After every other key listener: the title's exit popup closes the gate itself and opens nothing
+// (keys are not swallowed), and on screens without one this listener is the only answer.
+constexpr int kGateKeyPriority = 1000000;
 constexpr int kIdleTimerTag = 0x6A7E;
 constexpr const char kKeySound[] = "sounds/selection.mp3";
 
@@ -169,6 +172,11 @@ void ParentGate::build() {
         finger->onBegan = [this](const bc::Touch& touch) { return onGateTouch(touch); };
         events_->addFixedListener(finger, kGateTouchPriority);
     }
+    backKey_ = bc::KeyListener::create();
+    backKey_->onReleased = [this](bc::KeyCode key) {
+        if (key == bc::KeyCode::Back) dismiss();
+    };
+    events_->addFixedListener(backKey_, kGateKeyPriority);
 
     newQuestion();
     restartIdleTimer();
@@ -288,4 +296,6 @@ void ParentGate::stopListening() {
         if (finger->isRegistered() && events_) events_->removeListener(finger.get());
         finger.reset();
     }
+    if (backKey_ && backKey_->isRegistered() && events_) events_->removeListener(backKey_.get());
+    backKey_.reset();
 }

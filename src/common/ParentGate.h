@@ -21,6 +21,7 @@
 
 namespace bc {
 class EventDispatcher;
+class KeyListener;
 class Sprite;
 class TouchListener;
 }  // namespace bc
@@ -98,5 +99,7 @@ class ParentGate : public bc::Layer, public Music {
     // One listener per finger: a one-at-a-time listener holds one touch, and a second finger must
     // not slip under the gate either.
     std::array<std::shared_ptr<bc::TouchListener>, 10> fingers_{};
+    // The back key closes the gate on every screen, not only on the title, whose exit popup has one.
+    std::shared_ptr<bc::KeyListener> backKey_;
     bc::EventDispatcher* events_ = nullptr;
 };

@@ -180,6 +180,7 @@ TEST_P(ParentGateTest, AGateClosedWithoutTheAnswerSendsNothingAndLeavesThePlaceA
              }
          }},
         {"the close button", [&] { tapNode(kGateCloseName); }},
+        {"the back key", [&] { h.pressBack(); }},
         {"30 s without a touch",
          [&] {
              h.advance(20.0);
