@@ -1,5 +1,6 @@
 #include "promotion/exitMenu.h"
 
+#include "common/HitTest.h"
 #include "common/Music.h"
 #include "common/ParentGate.h"
 #include "common/Platform.h"
@@ -165,6 +166,13 @@ void exitMenu::close(bool clearVisibleNow) {
         gameStore().setBool(kExitVisibleKey, false);
     }));
     if (hostMenu) hostMenu->setEnabled(true);
+}
+
+bool exitMenu::panelCovers(bc::Vec2 world) const {
+    if (!textPanel || !gameStore().getBool(kExitVisibleKey, false)) return false;
+    for (const auto& part : textPanel->children())
+        if (hitsBox(part.get(), world)) return true;
+    return false;
 }
 
 bool exitMenu::onTouchBegan(const bc::Touch& touch) {

@@ -52,6 +52,9 @@ class exitMenu : public bc::Layer {
 
     /// True while the popup is open.
     bool isShown() const { return popupShown; }
+    /// True while the popup's question is up ("exitVisible", still up for the touch on "no" that
+    /// closes it) and its panel lies under the design point `world`.
+    bool panelCovers(bc::Vec2 world) const;
 
   private:
     void open();

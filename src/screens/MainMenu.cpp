@@ -172,6 +172,10 @@ void MainMenu::blockFor(double seconds) {
 bool MainMenu::onTouchBegan(const bc::Touch& touch) {
     bc::log(" __ %d  __ e = %d", isSceneTouchEnable() ? 1 : 0, inputBlocked ? 1 : 0);
     if (inputBlocked) return false;
+    // The exit popup lets every touch through (it claims none) and the title does not obey the input
+    // lock: without this, the popup's middle would press play and its "no" the rate panel's "no".
+    // Beside the panel the title's buttons still answer.
+    if (exitPopup_ && exitPopup_->panelCovers(touch.location)) return false;
 
     bc::Vec2 point = convertToNodeSpace(touch.location);
     if (trail_) {

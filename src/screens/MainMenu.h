@@ -14,6 +14,7 @@ class ParticleSystem;
 class Scene;
 class Timeline;
 }  // namespace bc
+class exitMenu;
 
 /// Store key: bool, the title menu has asked for the more-apps feed in this run (reset at start-up).
 inline constexpr const char kDDoneKey[] = "dDone";
@@ -55,7 +56,7 @@ class MainMenu : public bc::Layer, public Music {
     void blockFor(double seconds);
 
     std::shared_ptr<bc::TouchListener> touchListener_;
-    bc::Node* exitPopup_ = nullptr;
+    exitMenu* exitPopup_ = nullptr;
     std::array<bc::Node*, 2> butterflies_{};
     bc::Node* root_ = nullptr;
     bc::Node* playButton_ = nullptr;

@@ -112,6 +112,39 @@ TEST_F(MainMenuTest, RatePanelNoClosesWithoutALinkAndBlocksForHalfASecond) {
     EXPECT_EQ(effectCount(kClick), 1);
 }
 
+TEST_F(MainMenuTest, TapsOnTheExitPopupReachNoTitleButtonUnderIt) {
+    launchToTitle();
+    advanceTo(kTitleReady + 3.0);
+    tapNode("rateusbtn");
+    h.advance(0.6);
+    h.pressBack();
+    h.advance(0.6);
+    ASSERT_TRUE(storeBool("exitVisible"));
+    h.clearCalls();
+
+    // The popup's middle lies over the play button, its "no" over the rate panel's "no".
+    h.tap({480, 300});
+    h.advance(2.0);
+    EXPECT_EQ(h.screen(), "MainMenu") << "the tap on the popup started the game";
+    EXPECT_EQ(effectCount(kClick), 0);
+    EXPECT_TRUE(storeBool("exitVisible"));
+
+    bc::Node* rateNo = node("rateusland/no");
+    ASSERT_NE(rateNo, nullptr);
+    const bc::Vec2 rateNoBefore = rateNo->worldBoundingBox().origin;
+    tapNode("text/no");
+    h.advance(1.0);
+    EXPECT_FALSE(storeBool("exitVisible"));
+    EXPECT_EQ(rateNo->worldBoundingBox().origin, rateNoBefore) << "the rate panel went out with the popup";
+
+    // Beside the panel the title still answers: the more-fun button opens its layer over the popup.
+    h.advance(1.0);
+    h.pressBack();
+    h.advance(0.6);
+    tapNode("moreFun");
+    EXPECT_NE(h.find("crossbtn"), nullptr);
+}
+
 TEST_F(MainMenuTest, MoreFunWaitsForTheLayerToCloseAndPollsEveryTwoSeconds) {
     launchToTitle();
     advanceTo(kTitleReady + 3.0);
