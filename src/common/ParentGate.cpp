@@ -40,11 +40,12 @@ constexpr float kFirstKeyX = 432, kKeyStep = 104;
 constexpr float kKeyDigitScale = 0.6f;
 
 bool gIsEnabled = true;
+uint64_t gQuestionSeed = kGateRepeatableSeed;
 
-// The questions' own random stream, one per director (so one per run or test), seeded alike each
-// time: the director's source, which picks the praise voices, never sees a draw of the gate's.
+// The questions' own random stream, one per director (so one per run or test): the director's
+// source, which picks the praise voices, never sees a draw of the gate's.
 struct GateQuestions {
-    bc::Random random{0x9A7E5EEDull};
+    bc::Random random{gQuestionSeed};
 };
 
 bc::Random& questionStream() {
@@ -74,6 +75,10 @@ bool ParentGate::isEnabled() {
 
 void ParentGate::setEnabled(bool on) {
     gIsEnabled = on;
+}
+
+void ParentGate::seedQuestions(uint64_t seed) {
+    gQuestionSeed = seed;
 }
 
 // --- asking ---

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ inline constexpr double kGateIdleSeconds = 30.0;
 /// Smallest and largest factor of a question.
 inline constexpr int kGateSmallestFactor = 4;
 inline constexpr int kGateLargestFactor = 9;
+/// Seed of the questions unless seedQuestions() gave another: runs that must repeat exactly use it.
+inline constexpr uint64_t kGateRepeatableSeed = 0x9A7E5EEDull;
 
 class ParentGate : public bc::Layer, public Music {
   public:
@@ -45,6 +48,10 @@ class ParentGate : public bc::Layer, public Music {
     static bool isEnabled();
     /// Switches the gate on or off for every screen of this process.
     static void setEnabled(bool on);
+    /// Seeds the questions of every run that starts after the call. The default seed makes headless
+    /// runs and tests repeat exactly; a run a child plays takes a fresh one, so the first question of
+    /// a launch is not always the same (a child who once saw the answer would know it).
+    static void seedQuestions(uint64_t seed);
 
     /// Puts a gate over the running scene: `onPassed` runs once a grown-up has answered, `onRefused`
     /// (may be empty) when the gate closed otherwise. With the gate off, `onPassed` runs now. Neither

@@ -274,5 +274,31 @@ TEST_F(ParentGateOnTheTitle, QuestionsComeFromTheGatesOwnStream) {
     EXPECT_EQ(ParentGate::openOn(h.director().runningScene()), nullptr);
 }
 
+// A launch a child plays seeds the questions afresh, so its first question is not always the same.
+struct FirstQuestionOfARun : ShellTest {
+    std::pair<int, int> ask() {
+        SetUp();
+        launchToTitle();
+        advanceTo(kTitleReady + 3.0);
+        tapNode("rateusland/yes");
+        ParentGate* gate = ParentGate::openOn(h.director().runningScene());
+        TearDown();
+        return gate ? std::pair{gate->firstFactor(), gate->secondFactor()} : std::pair{0, 0};
+    }
+    void TestBody() override {}
+};
+
+TEST(ParentGateQuestions, TheSeedDecidesTheFirstQuestionOfARun) {
+    std::set<std::pair<int, int>> firstQuestions;
+    for (uint64_t seed : {1ull, 2ull, 3ull, 4ull}) {
+        ParentGate::seedQuestions(seed);
+        firstQuestions.insert(FirstQuestionOfARun{}.ask());
+    }
+    ParentGate::seedQuestions(kGateRepeatableSeed);
+    EXPECT_EQ(firstQuestions.count({0, 0}), 0u) << "no gate opened";
+    EXPECT_GE(firstQuestions.size(), 3u);
+    EXPECT_EQ(FirstQuestionOfARun{}.ask(), FirstQuestionOfARun{}.ask()) << "the repeatable seed repeats";
+}
+
 }  // namespace
 }  // namespace shelltest
