@@ -175,6 +175,13 @@ bool exitMenu::panelCovers(bc::Vec2 world) const {
     return false;
 }
 
+bool exitPanelCovers(const bc::Node* host, bc::Vec2 world) {
+    if (!host) return false;
+    for (const auto& child : host->children())
+        if (auto* popup = dynamic_cast<const exitMenu*>(child.get()); popup && popup->panelCovers(world)) return true;
+    return false;
+}
+
 bool exitMenu::onTouchBegan(const bc::Touch& touch) {
     // Under a promotion layer (one opened over the popup, say from the title's more-fun button) the
     // buttons cannot be seen, so they do not answer.

@@ -78,3 +78,7 @@ class exitMenu : public bc::Layer {
     std::shared_ptr<bc::KeyListener> keyListener;
     bc::EventDispatcher* keyDispatcher = nullptr;  // the director's, which outlives its scenes
 };
+
+/// True when an exit popup among `host`'s children covers the design point `world` with its panel
+/// (see exitMenu::panelCovers); false without one.
+bool exitPanelCovers(const bc::Node* host, bc::Vec2 world);

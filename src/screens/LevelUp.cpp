@@ -8,11 +8,13 @@
 #include "engine/SceneReader.h"
 #include "engine/Steps.h"
 #include "engine/Timeline.h"
+#include "promotion/exitMenu.h"
 #include "screens/GamePlaySceneSelection.h"
 
 namespace {
 
 const char kLevelUpFile[] = "levelUpMenu.csb";
+constexpr float kLevelUpGlobalZ = 1.5f;
 
 bc::ParticleSystem* particlesNamed(bc::Node* root, const char* name) {
     return root ? dynamic_cast<bc::ParticleSystem*>(bc::sceneChild(root, name)) : nullptr;
@@ -47,7 +49,10 @@ bool LevelUp::init(bc::Menu* menu, bc::Layer* host, unsigned sceneNumber) {
     root->setPosition(480, 320);
     root->setAnchorPoint({0.5f, 0.5f});
     root->setScale(1);
-    root->setGlobalZOrder(10);
+    // In front of the activity, behind the exit popup (2) and the promotion layers (3) that the
+    // child can still open over it: in front of them it hid the exit question while its "yes" and
+    // "no" answered under the popup's buttons.
+    root->setGlobalZOrder(kLevelUpGlobalZ);
     root_ = root.get();
     addChild(root, 15);
 
@@ -107,6 +112,8 @@ void LevelUp::runSceneNumber(unsigned sceneNumber) {
 
 bool LevelUp::onTouchBegan(const bc::Touch& touch) {
     if (!touchEnabled_) return false;
+    // The exit popup lets every touch through: its panel lies over all three buttons.
+    if (exitPanelCovers(host_, touch.location)) return false;
     const bc::Vec2 at = touch.location;
     playEffect("sounds/selection.mp3");
 

@@ -1,6 +1,7 @@
 // The praise steps and the end of an activity: the finishing sequence with the level-up popup, and
 // the popup's next button walking through the activities.
 #include <set>
+#include <tuple>
 
 #include "ActivityHarness.h"
 #include "engine/ParticleSystem.h"
@@ -116,6 +117,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return activityName({info.param.activity, info.index});
     });
+
+TEST_F(ActivityTest, TheExitPopupOpenedOverTheLevelUpPopupIsSeenAndItsPanelPressesNothingUnderIt) {
+    enter(kRoom);
+    closeBanner();
+    h.advance(2.5);
+    layer()->finishActivity();
+    h.step(static_cast<int>(kLevelUpReady / kFrame));
+    h.pressBack();
+    h.advance(1.0);
+    ASSERT_TRUE(h.store().getBool("exitVisible", false));
+
+    // The popup's panel is drawn in front of the level-up popup's buttons it covers...
+    bc::Node* replay = nodeOfType("LevelUp")->findDescendant("replay");
+    bc::Node* panel = h.find("text/panel");
+    ASSERT_NE(panel, nullptr);
+    float replayZ = 0, panelZ = 0;
+    uint64_t replayOrder = 0, panelOrder = 0;
+    const uint64_t stamp = h.director().visitStamp();
+    ASSERT_TRUE(replay->drawRank(stamp, &replayZ, &replayOrder));
+    ASSERT_TRUE(panel->drawRank(stamp, &panelZ, &panelOrder));
+    EXPECT_GT(std::tie(panelZ, panelOrder), std::tie(replayZ, replayOrder)) << "the question is hidden";
+
+    // ...and a tap on it there replays nothing.
+    ActivityScene* finished = layer();
+    h.tap(h.centreOf(replay));
+    h.advance(1.0);
+    EXPECT_EQ(layer(), finished);
+    EXPECT_TRUE(h.store().getBool("exitVisible", false));
+}
 
 TEST_F(ActivityTest, LevelUpNextWalksRoomKitchenWashingGarden) {
     enter(kRoom);
