@@ -21,6 +21,8 @@ class ImageTexture final : public Texture {
     int height() const override { return image_->height; }
     /// The pixels.
     const Image& image() const { return *image_; }
+    /// The pixels as shared with their other holders.
+    const std::shared_ptr<const Image>& sharedImage() const { return image_; }
     /// An id unique to this texture for the life of the process (never reused, unlike addresses).
     uint64_t id() const { return id_; }
 

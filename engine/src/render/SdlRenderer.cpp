@@ -18,42 +18,13 @@ namespace bc {
 
 namespace {
 
-// Whether every pixel has alpha 255, and whether every pixel is the same.
-void classify(const Image& image, bool& opaque, bool& solid) {
-    const uint8_t* p = image.pixels.data();
-    const size_t size = image.pixels.size();
-    opaque = solid = true;
-    for (size_t i = 0; i < size && (opaque || solid); i += 4) {
-        opaque = opaque && p[i + 3] == 255;
-        solid = solid && std::memcmp(p, p + i, 4) == 0;
-    }
-}
-
-// RGBA pixels into the frame's ARGB words as a little-endian machine stores them, or back: either way red
-// and blue change places. An opaque picture is copied this way, and a frame read back.
-BC_PIXEL_LOOP void swapRedAndBlue(const uint8_t* __restrict from, uint8_t* __restrict to, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        Uint32 p;
-        std::memcpy(&p, from + i * 4, 4);
-        p = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
-        std::memcpy(to + i * 4, &p, 4);
-    }
-}
-
 // Room for the scaled and turned pictures of a busy screen, several full-screen ones among them.
 constexpr size_t kKeptCopyBytes = size_t(24) << 20;
+// Room for the frame-order copies of a few screens' opaque backgrounds (2.4 MiB each at 960x640).
+constexpr size_t kFrameOrderBytes = size_t(12) << 20;
 
 void copyWords(const uint8_t* from, uint8_t* to, size_t count) {
     std::memcpy(to, from, count * 4);
-}
-
-// The picture's pixels in the offscreen frame's order (see Uploaded::inFrameOrder).
-const uint8_t* inFrameOrder(const std::vector<uint8_t>& rgba, std::unique_ptr<uint8_t[]>& kept) {
-    if (!kept) {
-        kept.reset(new uint8_t[rgba.size()]);  // left uninitialised: every byte is written next
-        swapRedAndBlue(rgba.data(), kept.get(), rgba.size() / 4);
-    }
-    return kept.get();
 }
 
 bool holdsAlpha32(Uint32 format) {
@@ -63,7 +34,7 @@ bool holdsAlpha32(Uint32 format) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Output output)
-    : renderer_(renderer), surface_(surface), output_(output), kept_(kKeptCopyBytes) {
+    : renderer_(renderer), surface_(surface), output_(output), kept_(kKeptCopyBytes), facts_(kFrameOrderBytes) {
     // Frames are drawn into the renderer's own format: copying a picture of that format is a copy of
     // rows, where any other format converts every pixel on every copy.
     SDL_RendererInfo info{};
@@ -103,8 +74,11 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const std::shared_ptr<const Tex
     entry.owner = texture;
     entry.id = picture->id();
     entry.image = &image;
-    classify(image, entry.opaque, entry.solid);
-    if (entry.solid) entry.colour = image.at(0, 0);
+    entry.sharedImage = picture->sharedImage();
+    const PictureFacts::Facts facts = facts_.of(picture->sharedImage());
+    entry.opaque = facts.opaque;
+    entry.solid = facts.solid;
+    entry.colour = facts.colour;
     return &(textures_[picture->id()] = std::move(entry));
 }
 
@@ -138,15 +112,18 @@ SDL_Texture* SdlRenderer::sdlTexture(const Uploaded& entry) {
 
 void SdlRenderer::releaseUnusedTextures() {
     // An uploaded copy lives as long as some node (or the cache) holds the texture.
+    bool released = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             kept_.forget(it->first);
             it = textures_.erase(it);
+            released = true;
         } else {
             ++it;
         }
     }
+    if (released) facts_.forgetReleased();
 }
 
 bool SdlRenderer::prepareFrameTexture(int width, int height) {
@@ -350,7 +327,12 @@ bool SdlRenderer::copyUnscaled(const Uploaded& picture, bool plain, const SDL_Re
     if (!SDL_IntersectRect(&to, &frame, &shown)) return true;
     SDL_RenderFlush(renderer_);  // what was drawn before lies under it
     const size_t stride = size_t(image.width) * 4;
-    const uint8_t* pixels = plain ? inFrameOrder(image.pixels, picture.inFrameOrder) : image.pixels.data();
+    if (plain && !picture.inFrameOrder) {
+        const std::shared_ptr<const Image> shared = picture.sharedImage.lock();
+        if (!shared) return false;
+        picture.inFrameOrder = facts_.inFrameOrder(shared);
+    }
+    const uint8_t* pixels = plain ? picture.inFrameOrder.get() : image.pixels.data();
     void (*copyRow)(const uint8_t*, uint8_t*, size_t) = plain ? copyWords : blendPictureRow;
     const uint8_t* from = pixels + size_t(src.y + shown.y - to.y) * stride + size_t(src.x + shown.x - to.x) * 4;
     auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(shown.y) * surface_->pitch + size_t(shown.x) * 4;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KeptCopies.h"
+#include "PictureFacts.h"
 #include "engine/DrawList.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
@@ -47,12 +48,13 @@ class SdlRenderer final : public Renderer {
         mutable SDL_Texture* texture = nullptr;  // SDL's copy, made by sdlTexture() when first needed
         mutable bool failed = false;               // SDL could not make its copy
         const Image* image = nullptr;  // the RGBA pixels, alive as long as `owner`
+        std::weak_ptr<const Image> sharedImage;  // the same
         bool opaque = false;  // every pixel has alpha 255
         bool solid = false;   // every pixel is `colour`
         Rgba colour;
-        // An opaque picture's pixels as the offscreen frame holds them, made when it is first copied
-        // unscaled: the copy is then one of rows, where it would turn every pixel on every frame.
-        mutable std::unique_ptr<uint8_t[]> inFrameOrder;  // image->pixels.size() bytes, or null
+        // An opaque picture's pixels as the offscreen frame holds them, taken from facts_ when it is first
+        // copied unscaled: the copy is then one of rows, where it would turn every pixel on every frame.
+        mutable std::shared_ptr<const uint8_t[]> inFrameOrder;  // image->pixels.size() bytes, or null
     };
 
     /// Draws six vertices as one rectangle when they form an axis-aligned, evenly coloured quad, upright or
@@ -92,6 +94,7 @@ class SdlRenderer final : public Renderer {
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint8_t> fillRow_;  // a row of the colour blendFill draws
     KeptCopies kept_;  // copyAlignedHere's scaled and turned pictures, kept for the next frames
+    PictureFacts facts_;  // what is known of each decoded picture, across the textures showing it
     std::vector<uint8_t> converted_;  // an opaque picture in the target's format, on its way up
 };
 
