@@ -1,5 +1,7 @@
 #include "DecodedPictures.h"
 
+#include "PictureHeap.h"
+
 #include <cstdio>
 #include <optional>
 
@@ -40,7 +42,9 @@ std::shared_ptr<const Image> DecodedPictures::load(const std::string& path, std:
         if (refusal) *refusal = std::move(problem);
         return nullptr;
     }
+    preparePictureHeap();  // before the picture's rows are written
     std::optional<Image> decoded = decodeImage(file->data(), file->size());
+    preparePictureHeap();  // for the next one
     if (!decoded) return nullptr;
     auto pixels = std::make_shared<const Image>(std::move(*decoded));
     keep(path, {std::move(*file), pixels, ++uses_});

@@ -1,6 +1,6 @@
 #include "Workers.h"
 
-#include <malloc.h>
+#include "PictureHeap.h"
 
 namespace bc {
 
@@ -14,18 +14,10 @@ Workers::~Workers() {
 }
 
 void Workers::run(std::function<void()> job) {
+    preparePictureHeap();  // the frames handed to workers, made on the main thread
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     if (threads_.empty()) {
-        // Pictures made on one thread are often freed on another. glibc would keep such large blocks in
-        // each thread's own heap once its threshold has grown, so it is fixed. Fixed above a frame's size
-        // (960x640 RGBA is 2.4 MiB): frames and screen pictures then reuse freed heap memory instead of
-        // being mapped afresh, whose page faults cost a shot run a tenth of its CPU; larger blocks are
-        // still mapped, and a fixed threshold keeps trimming the heap's free top back to the system.
-#ifdef __GLIBC__
-        static const bool fixedThreshold = (mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024), true);
-        (void)fixedThreshold;
-#endif
         for (unsigned i = 0; i < count_; ++i) threads_.emplace_back([this] { work(); });
     }
     wake_.notify_one();
