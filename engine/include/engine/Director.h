@@ -186,6 +186,7 @@ class Director {
     std::vector<std::pair<int, std::function<void()>>> frameEndHooks_;
     int nextHookId_ = 1;
     std::vector<std::shared_ptr<Node>> deferred_;
+    std::vector<std::shared_ptr<Node>> stepList_;  // stepNodes' list, kept for its room (empty between ticks)
     bool drawListEveryTick_ = true;
     bool drawListComplete_ = true;  // drawList_ holds the frame's commands, not only its ranks
     std::function<bool(const std::string&)> viewCreator_;

@@ -173,7 +173,9 @@ void Director::tick() {
 
 void Director::stepNodes(double dt) {
     // The frame works on the nodes that run when it begins; nodes added meanwhile start next frame.
-    std::vector<std::shared_ptr<Node>> nodes;
+    // The list's room is kept from tick to tick (taken, so a step that ticks again gets its own).
+    std::vector<std::shared_ptr<Node>> nodes = std::move(stepList_);
+    nodes.clear();
     collectRunning(outgoing_, nodes);
     collectRunning(running_, nodes);
     for (auto& n : nodes)
@@ -181,6 +183,8 @@ void Director::stepNodes(double dt) {
     auto fdt = static_cast<float>(dt);
     for (auto& n : nodes)
         if (n->isRunning() && n->isUpdateScheduled()) n->update(fdt);
+    nodes.clear();  // the nodes go now, as they did when the list was made afresh
+    stepList_ = std::move(nodes);
 }
 
 int Director::addFrameEndHook(std::function<void()> hook) {
