@@ -18,8 +18,9 @@ namespace bc {
 
 namespace {
 
-// Room for the scaled and turned pictures of a busy screen, several full-screen ones among them.
-constexpr size_t kKeptCopyBytes = size_t(24) << 20;
+// Room for the scaled and turned pictures of a busy screen (three full-screen ones): the tour draws as fast
+// with 8 MiB as with 24 and peaks 11 MiB lower.
+constexpr size_t kKeptCopyBytes = size_t(8) << 20;
 // Room for the frame-order copies of a few screens' opaque backgrounds (2.4 MiB each at 960x640).
 constexpr size_t kFrameOrderBytes = size_t(12) << 20;
 
