@@ -32,6 +32,8 @@ MUSIC = {"sounds/bg.mp3"}
 LEFT_OUT = {"assets.sha256"}
 # Changing a recipe changes every cache key, so nothing made by an older recipe is reused.
 RECIPE = f"png:{PNG_QUALITY}:{MAX_MEAN_DIFFERENCE}|mp3:m32@22.05,music:m48|wav:m22050s16|v1"
+# pngquant exits with 98 or 99 when it cannot do better than its quality floor or the source.
+PNGQUANT = ["pngquant", "--force", "--speed", "1", "--strip", "--skip-if-larger", "--quality", PNG_QUALITY]
 
 
 def covered(picture):
@@ -54,9 +56,7 @@ def run(command):
 
 
 def make_picture(source, out):
-    # pngquant exits with 98 or 99 when it cannot do better than its quality floor or the source.
-    done = subprocess.run(["pngquant", "--force", "--speed", "1", "--strip", "--skip-if-larger",
-                           "--quality", PNG_QUALITY, "--output", out, "--", source],
+    done = subprocess.run([*PNGQUANT, "--output", out, "--", source],
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if done.returncode != 0 or not os.path.exists(out):
         return None
@@ -126,8 +126,7 @@ def make_icons(src_root, out_root, sizes):
         for size in sizes:
             path = os.path.join(out_root, f"icon-{size}.png")
             square.resize((size, size), Image.LANCZOS).convert("RGB").save(path, optimize=True)
-            subprocess.run(["pngquant", "--force", "--speed", "1", "--strip", "--skip-if-larger", "--quality",
-                            PNG_QUALITY, "--ext", ".png", "--", path],
+            subprocess.run([*PNGQUANT, "--ext", ".png", "--", path],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
