@@ -31,7 +31,7 @@ PNG_QUALITY = "50-80"
 MUSIC = {"sounds/bg.mp3"}
 LEFT_OUT = {"assets.sha256"}
 # Changing a recipe changes every cache key, so nothing made by an older recipe is reused.
-RECIPE = f"png:{PNG_QUALITY}:{MAX_MEAN_DIFFERENCE}|mp3:m32@22.05,music:m48|wav:m22050s16|v1"
+RECIPE = f"png:{PNG_QUALITY}:{MAX_MEAN_DIFFERENCE}|mp3:m32@22.05,music:m48|wav:m22050s16|v2"
 # pngquant exits with 98 or 99 when it cannot do better than its quality floor or the source.
 PNGQUANT = ["pngquant", "--force", "--speed", "1", "--strip", "--skip-if-larger", "--quality", PNG_QUALITY]
 
@@ -74,7 +74,7 @@ def make(relative, source, out):
         run(["lame", "--quiet", "--mp3input", "-m", "m", *rate, source, out])
         return 0.0
     if relative.endswith(".wav"):
-        run(["sox", source, "-r", "22050", "-c", "1", "-b", "16", out])
+        run(["sox", "-R", source, "-r", "22050", "-c", "1", "-b", "16", out])  # -R: no random dither, same bytes every run
         return 0.0
     return None
 
