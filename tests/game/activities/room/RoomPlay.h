@@ -136,6 +136,7 @@ class RoomTest : public ActivityTest {
         const char* dir = std::getenv("BC_SCREENSHOT_DIR");
         const std::filesystem::path out = std::filesystem::path(dir ? dir : h.dataDir()) / ("Room-" + stage + ".png");
         ASSERT_TRUE(h.screenshot(out.string()));
+        EXPECT_GT(std::filesystem::file_size(out), 10000u) << "a real picture, not an empty frame";
     }
 
     double entered = 0;
