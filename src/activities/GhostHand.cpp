@@ -43,8 +43,3 @@ void GhostHand::hide() {
     if (auto hand = sprite_.lock()) hand->removeFromParent();
     sprite_.reset();
 }
-
-bool GhostHand::showing() const {
-    auto hand = sprite_.lock();
-    return hand && hand->parent();
-}

@@ -26,8 +26,6 @@ class GhostHand {
     void show(const bc::Node* from, const bc::Node* to);
     /// Removes the hand at once.
     void hide();
-    /// True while the hand shows.
-    bool showing() const;
 
   private:
     bc::Node& host_;

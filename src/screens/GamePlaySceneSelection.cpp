@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "activities/PausedTimeline.h"
 #include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
@@ -55,12 +56,8 @@ bool GamePlaySceneSelection::init() {
     auto root = bc::SceneReader::createNode("selection.csb");
     root_ = root.get();
     addChild(root, 0);
-    firstTimeline_ = bc::SceneReader::createTimeline("selection.csb");
-    firstTimeline_->runOn(root_);
-    firstTimeline_->gotoFrameAndPause(0);
-    secondTimeline_ = bc::SceneReader::createTimeline("selection.csb");
-    secondTimeline_->runOn(root_);
-    secondTimeline_->gotoFrameAndPause(0);
+    firstTimeline_ = pausedTimeline("selection.csb", root_);
+    secondTimeline_ = pausedTimeline("selection.csb", root_);
 
     promotionButton_ = bc::sceneChild(root_, "apppromotionbtn");
     butterflies_ = {bc::sceneChild(root_, "Butterfly0"), bc::sceneChild(root_, "Butterfly1")};

@@ -187,8 +187,7 @@ bool GamePlaySceneCleaning::stageTouchBegan(const bc::Touch& /*touch*/, bc::Vec2
     }
 
     // In this order; within a group by index. A pick-up ends the handling, a tap lets it go on.
-    for (Group* g : {&dustItems, &plates, &cabinetItems, &washItems, &eggItems, &teaItems, &toasterItems,
-                     &eatingItems}) {
+    for (Group* g : groupsInTouchOrder) {
         for (int i = 0; i < g->objects.size(); ++i) {
             const StageObject& object = g->objects[i];
             if (!object.enabled || !boxContains(object.node, point)) continue;
@@ -237,8 +236,7 @@ void GamePlaySceneCleaning::stageTouchMoved(const bc::Touch& /*touch*/, bc::Vec2
 }
 
 void GamePlaySceneCleaning::stageTouchEnded(const bc::Touch& /*touch*/, bc::Vec2 /*point*/) {
-    for (Group* g : {&dustItems, &plates, &cabinetItems, &washItems, &eggItems, &teaItems, &toasterItems,
-                     &eatingItems}) {
+    for (Group* g : groupsInTouchOrder) {
         if (!g->objects.holding()) continue;
         if (g == &dustItems) binTimeline->play("DustbinHandEmpty", false);
         if (g == &cabinetItems && cabinetBubble) cabinetBubble->setVisible(false);

@@ -60,8 +60,6 @@ class GamePlaySceneCleaning : public ActivityScene {
     void openTask(int i);
     void pickUp(Group& group, int index);
     void snapBackHeld(Group& group, int index);
-    /// The groups in the order the touch handler tests them.
-    std::array<const Group*, 8> answerGroups() const;
     /// Where object `i` of `group` is dragged to (null for the tapped one).
     const bc::Node* answerTarget(const Group& group, int i) const;
 
@@ -135,6 +133,9 @@ class GamePlaySceneCleaning : public ActivityScene {
     TimelinePtr eatingTimeline;
 
     Group dustItems, plates, cabinetItems, washItems, eggItems, teaItems, toasterItems, eatingItems;
+    /// The groups in the order the touches test them (and the answers number them).
+    std::array<Group*, 8> groupsInTouchOrder{&dustItems, &plates,   &cabinetItems, &washItems,
+                                             &eggItems,  &teaItems, &toasterItems, &eatingItems};
 
     int scrubCount = 0;
     int platesWashed = 0;

@@ -11,11 +11,6 @@ using Kind = Answerable::Kind;
 
 }  // namespace
 
-std::array<const GamePlaySceneCleaning::Group*, 8> GamePlaySceneCleaning::answerGroups() const {
-    return {&dustItems, &plates,   &cabinetItems, &washItems,
-            &eggItems,  &teaItems, &toasterItems, &eatingItems};
-}
-
 const bc::Node* GamePlaySceneCleaning::answerTarget(const Group& group, int i) const {
     if (i == group.tapped) return nullptr;
     if (&group == &dustItems) return dustbin;
@@ -29,7 +24,7 @@ const bc::Node* GamePlaySceneCleaning::answerTarget(const Group& group, int i) c
 }
 
 void GamePlaySceneCleaning::listAnswerables(Answerables& out) const {
-    const auto groups = answerGroups();
+    const auto& groups = groupsInTouchOrder;
     for (size_t g = 0; g < groups.size(); ++g) {
         const ObjectGroup& objects = groups[g]->objects;
         for (int i = 0; i < objects.size(); ++i)
@@ -41,7 +36,7 @@ void GamePlaySceneCleaning::listAnswerables(Answerables& out) const {
 }
 
 HintWay GamePlaySceneCleaning::idleWay() const {
-    for (const Group* g : answerGroups())
+    for (const Group* g : groupsInTouchOrder)
         for (int i = 0; i < g->objects.size(); ++i)
             if (g->objects[i].enabled && !g->objects[i].dragging && i != g->tapped)
                 return {g->objects[i].node, answerTarget(*g, i)};
@@ -49,7 +44,7 @@ HintWay GamePlaySceneCleaning::idleWay() const {
 }
 
 HintWay GamePlaySceneCleaning::heldWay() const {
-    for (const Group* g : answerGroups())
+    for (const Group* g : groupsInTouchOrder)
         if (g->objects.holding())
             return {g->objects[g->objects.selected].node, answerTarget(*g, g->objects.selected)};
     return {};

@@ -56,9 +56,7 @@ void GamePlaySceneRoomCleaning::lookUpNodes() {
         taskButtons[i] = bc::sceneChild(taskBar, indexed("btn", i + 1));
         taskButtonIcons[i] = bc::sceneChild(taskButtons[i], "item");
     }
-    toyBoxTarget = child("toyBoxPart");
-    dustbinTarget = child("dustbinpart");
-    basketTarget = child("basketPart");
+    tidyTargets = {child("toyBoxPart"), child("dustbinpart"), child("basketPart")};
     dustBrush = child("brush1");
     spiderBrush = child("brush2");
     dust = child("dust");

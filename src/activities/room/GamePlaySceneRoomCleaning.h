@@ -114,9 +114,8 @@ class GamePlaySceneRoomCleaning : public ActivityScene {
     bc::Node* taskBar = nullptr;
     std::array<bc::Node*, 8> taskButtons{};
     std::array<bc::Node*, 8> taskButtonIcons{};
-    bc::Node* toyBoxTarget = nullptr;
-    bc::Node* dustbinTarget = nullptr;
-    bc::Node* basketTarget = nullptr;
+    /// Where each tidying group's objects go: the toy box, the dustbin, the basket.
+    std::array<bc::Node*, 3> tidyTargets{};
     bc::Node* dustBrush = nullptr;
     bc::Node* spiderBrush = nullptr;
     bc::Node* dust = nullptr;

@@ -36,11 +36,10 @@ void GamePlaySceneRoomCleaning::listAnswerables(Answerables& out) const {
 
 HintWay GamePlaySceneRoomCleaning::idleWay() const {
     if (handHint && handHint->isVisible()) return {};  // the room's own hand shows the way
-    const std::array<const bc::Node*, 3> targets{toyBoxTarget, dustbinTarget, basketTarget};
     for (size_t g = 0; g < tidyGroups.size(); ++g) {
         const ObjectGroup& objects = *tidyGroups[g];
         for (int k = 0; k < objects.size(); ++k)
-            if (objects[k].enabled && !objects[k].dragging) return {objects[k].node, targets[g]};
+            if (objects[k].enabled && !objects[k].dragging) return {objects[k].node, tidyTargets[g]};
     }
     // A brush comes out of its button and follows the finger that pressed it.
     if (taskButtonEnabled[kDustTask] && !dustStageActive) return {taskButtons[kDustTask], dust};
@@ -52,11 +51,10 @@ HintWay GamePlaySceneRoomCleaning::idleWay() const {
 }
 
 HintWay GamePlaySceneRoomCleaning::heldWay() const {
-    const std::array<const bc::Node*, 3> targets{toyBoxTarget, dustbinTarget, basketTarget};
     for (size_t g = 0; g < tidyGroups.size(); ++g) {
         const ObjectGroup& objects = *tidyGroups[g];
         if (objects.holding() && objects[objects.selected].enabled)
-            return {objects[objects.selected].node, targets[g]};
+            return {objects[objects.selected].node, tidyTargets[g]};
     }
     if (dustStageActive) return {dustBrush, dust};
     if (spiderStageActive) return {spiderBrush, spider};

@@ -36,11 +36,10 @@ bool GamePlaySceneRoomCleaning::pickUpTidyObject(bc::Vec2 point) {
 }
 
 void GamePlaySceneRoomCleaning::dragTidyObjects(bc::Vec2 point) {
-    const std::array<bc::Node*, 3> targets{toyBoxTarget, dustbinTarget, basketTarget};
     for (size_t g = 0; g < tidyGroups.size(); ++g) {
         StageObject& held = tidyGroups[g]->held();
         if (!held.enabled || !held.dragging) continue;
-        const bool meets = followFinger(held.node, point, targets[g]);
+        const bool meets = followFinger(held.node, point, tidyTargets[g]);
         trailParticles()->stopSystem();
         if (!meets) continue;
 
