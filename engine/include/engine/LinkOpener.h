@@ -20,13 +20,11 @@ class LinkOpener {
     virtual bool openUrl(const std::string& address) = 0;
 };
 
-/// `address` as it may be logged: at most 200 bytes, control bytes written as "\xHH" (whatever a caller
-/// hands in, it cannot forge log lines).
-std::string printableAddress(const std::string& address);
-
-/// Writes the log line "open link: ADDRESS" (printable form) of an address handed to the system;
-/// every opener writes it, so a run with --log shows whatever went out.
-void logHandedOver(const std::string& address);
+/// Whether an opener may hand `address` over (isOpenableAddress), writing the log line every opener
+/// writes for it: "open link: ADDRESS" when it goes out, "open link refused: \"ADDRESS\"" when not, the
+/// address in a printable form (at most 200 bytes, control bytes as "\xHH", so no caller can forge log
+/// lines). A run with --log so shows whatever went out.
+bool admitAddress(const std::string& address);
 
 /// True for an address that may be handed to the operating system (see the file comment).
 bool isOpenableAddress(const std::string& address);

@@ -26,8 +26,8 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 
 constexpr const char kStoreWebPage[] = "https://play.google.com/store/";
 
-}  // namespace
-
+// Whatever a caller hands in is logged in a printable form only, so a hostile address cannot
+// forge log lines either.
 std::string printableAddress(const std::string& address) {
     std::string out;
     for (unsigned char c : address.substr(0, 200)) {
@@ -43,8 +43,15 @@ std::string printableAddress(const std::string& address) {
     return out;
 }
 
-void logHandedOver(const std::string& address) {
+}  // namespace
+
+bool admitAddress(const std::string& address) {
+    if (!isOpenableAddress(address)) {
+        log("open link refused: \"%s\"", printableAddress(address).c_str());
+        return false;
+    }
     log("open link: %s", printableAddress(address).c_str());
+    return true;
 }
 
 namespace {
@@ -54,11 +61,7 @@ class DesktopLinkOpener : public LinkOpener {
     explicit DesktopLinkOpener(Spawner spawn) : spawn_(std::move(spawn)) {}
 
     bool openUrl(const std::string& address) override {
-        if (!isOpenableAddress(address)) {
-            log("open link refused: \"%s\"", printableAddress(address).c_str());
-            return false;
-        }
-        logHandedOver(address);
+        if (!admitAddress(address)) return false;
         std::string target = desktopAddressFor(address);
         if (!spawn_ || !spawn_({"xdg-open", target})) {
             log("open link failed: cannot start xdg-open for %s", target.c_str());
@@ -123,9 +126,7 @@ std::unique_ptr<LinkOpener> createDesktopLinkOpener(Spawner spawn) {
 RecordingLinkOpener::RecordingLinkOpener(std::function<double()> clock) : clock_(std::move(clock)) {}
 
 bool RecordingLinkOpener::openUrl(const std::string& address) {
-    bool accepted = isOpenableAddress(address);
-    if (accepted) logHandedOver(address);
-    else log("open link refused: \"%s\"", printableAddress(address).c_str());
+    bool accepted = admitAddress(address);
     calls_.push_back({clock_ ? clock_() : 0.0, address, accepted});
     return accepted;
 }

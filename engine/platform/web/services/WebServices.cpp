@@ -68,11 +68,7 @@ class BrowserStore final : public KeyValueStore {
 class TabLinkOpener final : public LinkOpener {
   public:
     bool openUrl(const std::string& address) override {
-        if (!isOpenableAddress(address)) {
-            log("open link refused: \"%s\"", printableAddress(address).c_str());
-            return false;
-        }
-        logHandedOver(address);
+        if (!admitAddress(address)) return false;
         bc_open_tab(desktopAddressFor(address).c_str());
         return true;
     }
