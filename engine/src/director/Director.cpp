@@ -211,30 +211,21 @@ const DrawList& Director::drawList() {
 void Director::recordFrame(bool commands) {
     drawList_.clear();
     drawListComplete_ = commands;
+    // During a change, first half: the old scene darkens to black; second half: the new one comes out of it.
+    const double p = outgoing_ && fadeDuration_ > 0 ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0) : 1.0;
+    Scene* shown = outgoing_ && p < 0.5 ? outgoing_.get() : running_.get();
     if (!commands) {
         // The same walk as drawing, giving the nodes the same ranks, with nothing recorded.
-        if (outgoing_) {
-            const double p = fadeDuration_ > 0 ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0) : 1.0;
-            if (Scene* shown = p < 0.5 ? outgoing_.get() : running_.get()) shown->rankVisit(drawList_);
-        } else if (running_) {
-            running_->rankVisit(drawList_);
-        }
+        if (shown) shown->rankVisit(drawList_);
         return;
     }
-    if (outgoing_) {
-        // First half: the old scene darkens to black; second half: the new one comes out of it.
-        double p = fadeDuration_ > 0 ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0) : 1.0;
-        Scene* shown = p < 0.5 ? outgoing_.get() : running_.get();
-        double black = p < 0.5 ? p * 2 : (1 - p) * 2;
-        if (shown) shown->visit(drawList_);
-        drawList_.sortByGlobalZ();
-        drawList_.setGlobalZ(std::numeric_limits<float>::max());
-        drawList_.addRect(Affine::identity(), Rect(0, 0, design_.width, design_.height), {0, 0, 0},
-                          static_cast<uint8_t>(std::lround(std::clamp(black, 0.0, 1.0) * 255)));
-        return;
-    }
-    if (running_) running_->visit(drawList_);
+    if (shown) shown->visit(drawList_);
     drawList_.sortByGlobalZ();
+    if (!outgoing_) return;
+    double black = p < 0.5 ? p * 2 : (1 - p) * 2;
+    drawList_.setGlobalZ(std::numeric_limits<float>::max());
+    drawList_.addRect(Affine::identity(), Rect(0, 0, design_.width, design_.height), {0, 0, 0},
+                      static_cast<uint8_t>(std::lround(std::clamp(black, 0.0, 1.0) * 255)));
 }
 
 // --- view and design space ---
