@@ -204,12 +204,6 @@ class FileStore : public MemoryStore {
 
     // On the writer thread when saving in the background, else on the main thread.
     bool save(const std::string& data) {
-        if (!writeFile(data)) return false;
-        failing_ = false;
-        return true;
-    }
-
-    bool writeFile(const std::string& data) {
         std::string temp = path_ + ".tmp";
         // Made fresh every time: a stale temporary file goes first, and the exclusive create never
         // follows a link planted under that name (which would write outside the folder, and then
@@ -237,6 +231,7 @@ class FileStore : public MemoryStore {
             ::fsync(dir);
             ::close(dir);
         }
+        failing_ = false;
         return true;
     }
 
