@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "activities/ActivityScene.h"
-#include "activities/PausedTimeline.h"
+#include "common/PausedTimeline.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"
 #include "engine/Actions.h"

@@ -2,6 +2,7 @@
 
 #include "common/HitTest.h"
 #include "common/ParentGate.h"
+#include "common/PausedTimeline.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"

@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "engine/SceneReader.h"
-#include "engine/Timeline.h"
 
 bc::Node* addCentredSceneFile(bc::Node& parent, const char* file, float globalZ) {
     auto root = bc::SceneReader::createNode(file);
@@ -13,9 +12,3 @@ bc::Node* addCentredSceneFile(bc::Node& parent, const char* file, float globalZ)
     return root.get();
 }
 
-std::shared_ptr<bc::Timeline> pausedTimeline(const char* file, bc::Node* root) {
-    auto timeline = bc::SceneReader::createTimeline(file);
-    timeline->runOn(root);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
-}

@@ -3,6 +3,7 @@
 #include "common/HitTest.h"
 #include "common/Music.h"
 #include "common/ParentGate.h"
+#include "common/PausedTimeline.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"

@@ -3,6 +3,7 @@
 #include "common/HitTest.h"
 #include "common/Music.h"
 #include "common/ParentGate.h"
+#include "common/PausedTimeline.h"
 #include "common/Platform.h"
 #include "common/loadAd.h"
 #include "engine/Log.h"
@@ -178,7 +179,8 @@ bool exitMenu::panelCovers(bc::Vec2 world) const {
 bool exitPanelCovers(const bc::Node* host, bc::Vec2 world) {
     if (!host) return false;
     for (const auto& child : host->children())
-        if (auto* popup = dynamic_cast<const exitMenu*>(child.get()); popup && popup->panelCovers(world)) return true;
+        if (auto* popup = dynamic_cast<const exitMenu*>(child.get()); popup && popup->panelCovers(world))
+            return true;
     return false;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "activities/PausedTimeline.h"
+#include "common/PausedTimeline.h"
 #include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/Platform.h"

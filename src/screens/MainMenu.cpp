@@ -6,6 +6,7 @@
 #include "common/ClosePoll.h"
 #include "common/HitTest.h"
 #include "common/ParentGate.h"
+#include "common/PausedTimeline.h"
 #include "common/Platform.h"
 #include "common/Root.h"
 #include "engine/Log.h"
@@ -24,14 +25,6 @@
 namespace {
 
 const char kSelectionSound[] = "sounds/selection.mp3";
-
-// A timeline of `file` run on `node`, held at its first frame until an animation is played.
-std::shared_ptr<bc::Timeline> pausedTimeline(const char* file, bc::Node* node) {
-    auto timeline = bc::SceneReader::createTimeline(file);
-    timeline->runOn(node);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
-}
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // The stages themselves are in GardenCleaningStages.cpp and GardenFlowersAndDecoration.cpp.
 #include "activities/garden/GamePlaySceneGardenCleaning.h"
 
-#include "activities/PausedTimeline.h"
+#include "common/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "engine/SceneReader.h"
 #include "engine/Sprite.h"

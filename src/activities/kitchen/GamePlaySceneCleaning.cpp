@@ -5,7 +5,7 @@
 #include <string>
 
 #include "activities/IndexedName.h"
-#include "activities/PausedTimeline.h"
+#include "common/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "engine/SceneReader.h"
 #include "engine/Steps.h"

@@ -2,7 +2,7 @@
 #include "activities/room/GamePlaySceneRoomCleaning.h"
 
 #include "activities/IndexedName.h"
-#include "activities/PausedTimeline.h"
+#include "common/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "activities/room/RoomTables.h"
 #include "engine/ParticleSystem.h"

@@ -4,7 +4,7 @@
 #include "activities/washing/GamePlaySceneWashingcloth.h"
 
 #include "activities/IndexedName.h"
-#include "activities/PausedTimeline.h"
+#include "common/PausedTimeline.h"
 #include "activities/StageDrag.h"
 #include "activities/washing/WashingSizes.h"
 #include "engine/ParticleSystem.h"

@@ -1,5 +1,5 @@
-// The timeline a stage keeps for a panel or a character: made from a scene file, run on its node and
-// held at its first frame until the stage plays an animation on it.
+// The timeline a screen or a stage keeps for a panel or a character: made from a scene file, run on its
+// node and held at its first frame until an animation is played on it.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "activities/PausedTimeline.h"
+#include "common/PausedTimeline.h"
 
 #include "engine/SceneReader.h"
 #include "engine/Timeline.h"
