@@ -19,6 +19,7 @@
 #include <future>
 #include <mutex>
 
+#include "PictureFacts.h"
 #include "PixelLoop.h"
 #include "Workers.h"
 
@@ -197,23 +198,6 @@ size_t compressedBound(size_t size) {
 
 // --- strips ---
 
-bool everyPixelOpaque(const Image& image) {
-    // Eight bytes at a time: two pixels' alpha bytes against 255.
-    const uint8_t* p = image.pixels.data();
-    const size_t size = image.pixels.size();
-    constexpr uint64_t kAlpha = 0xff000000ff000000ull;
-    uint64_t all = kAlpha;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        all &= word;
-    }
-    bool opaque = (all & kAlpha) == kAlpha;
-    for (; i < size; i += 4) opaque &= p[i + 3] == 255;
-    return opaque;
-}
-
 // Every row gets the "up" filter (the difference to the row above, the first row against zeros):
 // on screens it does about as well as choosing a filter per row at a fraction of the cost. Opaque
 // pictures leave their alpha out; pixels stored blue first are turned to PNG's order on the way.
@@ -311,7 +295,7 @@ void closeChunk(std::vector<uint8_t>& png, size_t start, const char type[4]) {
 
 std::vector<uint8_t> encodePng(const Image& image, PixelOrder order) {
     if (image.empty() || image.pixels.size() != size_t(image.width) * image.height * 4) return {};
-    const size_t channels = everyPixelOpaque(image) ? 3 : 4;
+    const size_t channels = classifyPicture(image).opaque ? 3 : 4;
 
     Encoder& kept = encoder();
     std::lock_guard<std::mutex> lock(kept.mutex);
