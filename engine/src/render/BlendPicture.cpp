@@ -36,6 +36,12 @@ BC_PIXEL_INLINE void composeAlpha(const Words& a, const Words& d, Words& alpha) 
     alpha = a + ((kept + 1 + (kept >> 8)) >> 8);
 }
 
+// The same for one pixel, `d` being the frame's whole pixel.
+BC_PIXEL_INLINE uint32_t composedAlpha(uint32_t a, uint32_t d) {
+    const uint32_t kept = (d >> 24) * (255 - a);
+    return a + ((kept + 1 + (kept >> 8)) >> 8);
+}
+
 BC_PIXEL_INLINE void blendGroup(const Words& s, Words& d) {
     const Words a = s >> 24;
     const Words solid = (Words)(a == 255);  // all bits set where true
@@ -62,9 +68,7 @@ BC_PIXEL_INLINE uint32_t blendOne(uint32_t s, uint32_t d) {
     if (a == 255) return (s & 0xFF00FF00u) | rb;
     const uint32_t mixedRb = ((rb * a + (d & 0x00FF00FFu) * (256 - a)) >> 8) & 0x00FF00FFu;
     const uint32_t mixedG = (((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * (256 - a)) & 0xFF00;
-    const uint32_t kept = (d >> 24) * (255 - a);
-    const uint32_t mixedA = a + ((kept + 1 + (kept >> 8)) >> 8);
-    return mixedRb | mixedG | (mixedA << 24);
+    return mixedRb | mixedG | (composedAlpha(a, d) << 24);
 }
 
 BC_PIXEL_INLINE void blendSameLayoutGroup(const Words& s, Words& d) {
@@ -118,9 +122,7 @@ BC_PIXEL_INLINE uint32_t blendSameLayoutOne(uint32_t s, uint32_t d) {
     const uint32_t b = (((s >> 16) & 0xFF) * a >> 8) + ((d & 0xFF) * keep >> 8);
     const uint32_t g = (((s >> 8) & 0xFF) * a >> 8) + (((d >> 8) & 0xFF) * keep >> 8);
     const uint32_t r = ((s & 0xFF) * a >> 8) + (((d >> 16) & 0xFF) * keep >> 8);
-    const uint32_t kept = (d >> 24) * keep;
-    const uint32_t alpha = a + ((kept + 1 + (kept >> 8)) >> 8);
-    return b | (g << 8) | (r << 16) | (alpha << 24);
+    return b | (g << 8) | (r << 16) | (composedAlpha(a, d) << 24);
 }
 
 }  // namespace
