@@ -2,33 +2,11 @@
 
 #include <cstring>
 
-#include "GroupAlphas.h"
-#include "PixelLoop.h"
+#include "PixelWords.h"
 
 namespace bc {
 
 namespace {
-
-// Eight pixels as 32-bit words, also viewed as sixteen 16-bit lanes, where one multiplication weighs two
-// channels at once: a channel times a weight of at most 256 stays below 65536. The compilers lower these
-// types to whatever vector unit the target has, or to plain integer code where there is none.
-typedef uint32_t Words __attribute__((vector_size(32)));
-typedef uint16_t Halves __attribute__((vector_size(32)));
-constexpr size_t kGroup = sizeof(Words) / 4;
-static_assert(kGroup == kAlphaGroup);
-
-// The helpers pass vectors by reference: by value they would change the calling convention between the
-// AVX2 build and the baseline.
-
-// The picture's R and B where the frame keeps them: B in the low byte, R in the third.
-BC_PIXEL_INLINE void swapRedAndBlue(const Words& s, Words& rb) {
-    rb = ((s >> 16) & 0xFF) | ((s & 0xFF) << 16);
-}
-
-BC_PIXEL_INLINE void copyGroup(const Words& s, Words& d) {
-    swapRedAndBlue(s, d);
-    d |= s & 0xFF00FF00u;
-}
 
 // a + d * (255 - a) / 255 truncated, for the frame's alpha `d` in the high byte of each word.
 BC_PIXEL_INLINE void composeAlpha(const Words& a, const Words& d, Words& alpha) {
@@ -92,7 +70,7 @@ BC_PIXEL_INLINE void blendSameLayoutGroup(const Words& s, Words& d) {
 template <typename Group, typename One>
 BC_PIXEL_INLINE void blendRow(const uint8_t* rgba, uint8_t* argb, size_t count, Group group, One one) {
     size_t i = 0;
-    for (; i + kGroup <= count; i += kGroup) {
+    for (; i + kAlphaGroup <= count; i += kAlphaGroup) {
         const GroupAlphas alphas = groupAlphas(rgba + i * 4);
         if (!alphas.anyShown) continue;
         Words s, d;

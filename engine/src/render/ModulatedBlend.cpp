@@ -2,23 +2,12 @@
 
 #include <cstring>
 
-#include "GroupAlphas.h"
-#include "PixelLoop.h"
+#include "PixelWords.h"
 
 namespace bc {
 
 namespace {
 
-// Eight pixels as 32-bit words, each word also two 16-bit lanes holding two of its channels (R and B, or
-// G and A), so every product of two bytes has a lane of its own. The compilers lower these types to the
-// target's vector unit, or to plain integer code where there is none.
-typedef uint32_t Words __attribute__((vector_size(32)));
-typedef uint16_t Halves __attribute__((vector_size(32)));
-constexpr size_t kGroup = sizeof(Words) / 4;
-static_assert(kGroup == kAlphaGroup);
-
-// The helpers pass vectors by reference: by value they would change the calling convention between the
-// AVX2 build and the baseline.
 BC_PIXEL_INLINE void divideLanesBy255(const Words& x, Words& quotient) {
     const Halves h = (Halves)x;
     quotient = (Words)((h + 1 + (h >> 8)) >> 8);
@@ -80,13 +69,13 @@ BC_PIXEL_LOOP void blendModulated(const uint8_t* rgba, uint8_t* argb, size_t cou
     // Unmodulated and blended, a solid pixel replaces the frame's; clear ones leave it in either mode.
     const bool plain = !additive && colour[0] == 255 && colour[1] == 255 && colour[2] == 255 && colour[3] == 255;
     size_t i = 0;
-    for (; i + kGroup <= count; i += kGroup) {
+    for (; i + kAlphaGroup <= count; i += kAlphaGroup) {
         const GroupAlphas alphas = groupAlphas(rgba + i * 4);
         if (!alphas.anyShown) continue;
         Words t, d;
         std::memcpy(&t, rgba + i * 4, sizeof t);
         if (plain && alphas.allSolid) {
-            d = (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16);
+            copyGroup(t, d);
         } else {
             std::memcpy(&d, argb + i * 4, sizeof d);
             blendGroup(t, d, mRb, mGa, additive);
